@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that building, running and testing need, if any is missing.
+# Usage: scripts/install-deps.sh run|test
+set -euo pipefail
+
+packages=(cmake g++ make qt6-base-dev fonts-dejavu-core)
+if [ "${1:-run}" = test ]; then
+  packages+=(googletest libgtest-dev xvfb xdotool x11-utils valgrind clang libclang-rt-14-dev
+             libbenchmark-dev python3)
+fi
+
+missing=()
+for package in "${packages[@]}"; do
+  status=$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)
+  [ "$status" = "install ok installed" ] || missing+=("$package")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+echo "Installing: ${missing[*]}"
+sudo=()
+[ "$(id -u)" -eq 0 ] || sudo=(sudo)
+"${sudo[@]}" apt-get update
+DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"

@@ -1,0 +1,58 @@
+#include "application.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QWidget>
+
+namespace platform {
+
+namespace {
+
+void showMessageBox(const QString& caption, const QString& text) {
+    QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Ok);
+    box.exec();
+}
+
+ErrorReporter& reporter() {
+    static ErrorReporter current = showMessageBox;
+    return current;
+}
+
+} // namespace
+
+void setApplicationTitle(const QString& title) {
+    QCoreApplication::setApplicationName(title);
+}
+
+QString applicationTitle() {
+    return QCoreApplication::applicationName();
+}
+
+int runMainWindow(QWidget& window) {
+    window.show();
+    return QApplication::exec();
+}
+
+void processMessages() {
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+QString errorReportText(const QString& message) {
+    if (!message.isEmpty() && message.back() > QLatin1Char('.'))
+        return message + QLatin1Char('.');
+    return message;
+}
+
+void setErrorReporter(ErrorReporter newReporter) {
+    reporter() = std::move(newReporter);
+}
+
+void resetErrorReporter() {
+    reporter() = showMessageBox;
+}
+
+void reportError(const std::exception& error) {
+    reporter()(applicationTitle(), errorReportText(QString::fromUtf8(error.what())));
+}
+
+} // namespace platform

@@ -1,0 +1,151 @@
+#include "canvas.h"
+
+#include <QFontMetrics>
+#include <QVector>
+#include <cstdlib>
+
+namespace platform {
+
+namespace {
+
+// Fonts that Windows has and Linux lacks are asked for by name; fontconfig substitutes.
+const QString SymbolFamily = QStringLiteral("Symbol");
+const QString SymbolStandIn = QStringLiteral("Verdana");
+
+} // namespace
+
+QChar SymbolToUnicode(QChar latin) {
+    // The Symbol font's Greek letters on the Latin letters A..Z and a..z.
+    static const char16_t upper[] = u"ΑΒΧΔΕΦΓΗΙϑΚΛΜΝΟΠΘΡΣΤΥςΩΞΨΖ";
+    static const char16_t lower[] = u"αβχδεφγηιϕκλμνοπθρστυϖωξψζ";
+    const char16_t c = latin.unicode();
+    if (c >= u'A' && c <= u'Z')
+        return QChar(upper[c - u'A']);
+    if (c >= u'a' && c <= u'z')
+        return QChar(lower[c - u'a']);
+    return latin;
+}
+
+Canvas::Canvas(QImage& target, std::function<void()> finished)
+    : m_painter(&target), m_finished(std::move(finished)), m_fontName(QStringLiteral("Verdana")) {
+    m_painter.setRenderHint(QPainter::Antialiasing, false);
+    setPenColor(m_penColor);
+    setBrushSolid(m_brushColor);
+    applyFont();
+}
+
+Canvas::~Canvas() {
+    m_painter.end();
+    if (m_finished)
+        m_finished();
+}
+
+void Canvas::setPenColor(const QColor& color) {
+    m_penColor = color;
+    QPen pen(color, 1, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+    pen.setCosmetic(true);
+    m_painter.setPen(pen);
+}
+
+void Canvas::setBrushSolid(const QColor& color) {
+    m_brushColor = color;
+    m_brushClear = false;
+    m_painter.setBrush(color);
+}
+
+void Canvas::setBrushClear() {
+    m_brushClear = true;
+    m_painter.setBrush(Qt::NoBrush);
+}
+
+void Canvas::setFont(const QString& family, int pixelSize, bool bold) {
+    m_fontName = family;
+    m_fontPixelSize = pixelSize;
+    m_bold = bold;
+    applyFont();
+}
+
+void Canvas::setFontName(const QString& family) {
+    m_fontName = family;
+    applyFont();
+}
+
+void Canvas::applyFont() {
+    QFont font(m_fontName == SymbolFamily ? SymbolStandIn : m_fontName);
+    font.setPixelSize(m_fontPixelSize);
+    font.setBold(m_bold);
+    m_painter.setFont(font);
+}
+
+QString Canvas::shown(const QString& text) const {
+    if (m_fontName != SymbolFamily)
+        return text;
+    QString greek = text;
+    for (QChar& c : greek)
+        c = SymbolToUnicode(c);
+    return greek;
+}
+
+void Canvas::ellipse(int x1, int y1, int x2, int y2) {
+    // With a one-pixel cosmetic pen Qt paints x1..x1+w and y1..y1+h.
+    m_painter.drawEllipse(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1));
+}
+
+void Canvas::moveTo(int x, int y) {
+    m_penPosition = QPoint(x, y);
+}
+
+void Canvas::lineTo(int x, int y) {
+    // Bresenham from the current point, stopping before (x, y).
+    int px = m_penPosition.x();
+    int py = m_penPosition.y();
+    const int dx = std::abs(x - px);
+    const int dy = -std::abs(y - py);
+    const int sx = px < x ? 1 : -1;
+    const int sy = py < y ? 1 : -1;
+    int error = dx + dy;
+    QVector<QPoint> points;
+    points.reserve(std::max(dx, -dy));
+    while (px != x || py != y) {
+        points.append(QPoint(px, py));
+        const int twice = 2 * error;
+        if (twice >= dy) {
+            error += dy;
+            px += sx;
+        }
+        if (twice <= dx) {
+            error += dx;
+            py += sy;
+        }
+    }
+    if (!points.isEmpty())
+        m_painter.drawPoints(points.constData(), int(points.size()));
+    m_penPosition = QPoint(x, y);
+}
+
+void Canvas::textOut(int x, int y, const QString& text) {
+    const QString glyphs = shown(text);
+    const QFontMetrics metrics(m_painter.font());
+    if (!m_brushClear)
+        m_painter.fillRect(QRect(x, y, metrics.horizontalAdvance(glyphs), metrics.height()),
+                           m_brushColor);
+    const QPen pen = m_painter.pen();
+    m_painter.setPen(m_fontColor);
+    m_painter.drawText(x, y + metrics.ascent(), glyphs);
+    m_painter.setPen(pen);
+}
+
+int Canvas::textWidth(const QString& text) const {
+    return QFontMetrics(m_painter.font()).horizontalAdvance(shown(text));
+}
+
+int Canvas::textHeight(const QString& text) const {
+    Q_UNUSED(text);
+    return QFontMetrics(m_painter.font()).height();
+}
+
+void Canvas::draw(int x, int y, const QImage& picture) {
+    m_painter.drawImage(x, y, picture);
+}
+
+} // namespace platform

@@ -1,0 +1,70 @@
+// A drawing surface with pen, brush and font over a picture, with the integer pixel rules the
+// diagram relies on: ellipses and lines leave out their right/bottom edge and end point, text
+// is placed by its top-left corner, and a clear brush draws text without a background.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+#include <QPoint>
+#include <QString>
+#include <functional>
+
+namespace platform {
+
+// The Greek letter that the "Symbol" font draws for a Latin letter (e gives epsilon, d delta);
+// any other character stays as it is.
+QChar SymbolToUnicode(QChar latin);
+
+class Canvas {
+public:
+    // Draws on the picture until the canvas ends; then `finished` runs, if given.
+    explicit Canvas(QImage& target, std::function<void()> finished = {});
+    ~Canvas();
+    Canvas(const Canvas&) = delete;
+    Canvas& operator=(const Canvas&) = delete;
+
+    void setPenColor(const QColor& color);
+    QColor penColor() const { return m_penColor; }
+    void setBrushSolid(const QColor& color);
+    void setBrushClear();
+    bool brushIsClear() const { return m_brushClear; }
+    QColor brushColor() const { return m_brushColor; }
+
+    // Sizes are in pixels (10 points at 96 dpi are 13 pixels). The family "Symbol" draws the
+    // Latin letters as the Greek letters that font shows, in a font the system has.
+    void setFont(const QString& family, int pixelSize, bool bold = false);
+    void setFontName(const QString& family);
+    QString fontName() const { return m_fontName; }
+
+    // The ellipse inscribed in (x1, y1)-(x2, y2), right and bottom edges not painted, outlined
+    // with the pen and filled with the brush.
+    void ellipse(int x1, int y1, int x2, int y2);
+    void moveTo(int x, int y);
+    // A line from the current point to (x, y), the end point not painted; (x, y) becomes the
+    // current point.
+    void lineTo(int x, int y);
+    // Text with its top-left corner at (x, y); with a solid brush its cell is filled first.
+    void textOut(int x, int y, const QString& text);
+    int textWidth(const QString& text) const;
+    int textHeight(const QString& text) const;
+    void draw(int x, int y, const QImage& picture);
+
+private:
+    QString shown(const QString& text) const;
+    void applyFont();
+
+    QPainter m_painter;
+    std::function<void()> m_finished;
+    QColor m_penColor = Qt::black;
+    QColor m_brushColor = Qt::white;
+    bool m_brushClear = false;
+    QColor m_fontColor = Qt::black;
+    QString m_fontName;
+    int m_fontPixelSize = 13;
+    bool m_bold = false;
+    QPoint m_penPosition;
+};
+
+} // namespace platform

@@ -1,0 +1,66 @@
+#include "paintbox.h"
+
+#include "application.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+
+namespace platform {
+
+PaintBox::PaintBox(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    m_surface = QImage(1, 1, QImage::Format_RGB32);
+    m_surface.fill(Qt::white);
+}
+
+Canvas PaintBox::canvas() {
+    return Canvas(m_surface, [this] { surfaceChanged(); });
+}
+
+void PaintBox::copyFrom(const QImage& picture) {
+    {
+        QPainter painter(&m_surface);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.drawImage(0, 0, picture);
+    }
+    surfaceChanged();
+}
+
+void PaintBox::invalidate() {
+    m_ownDrawingOnly = false;
+    update();
+}
+
+void PaintBox::surfaceChanged() {
+    if (m_inPaintHandler)
+        return;
+    // Our own drawing: the next paint event only shows the surface. A system request that
+    // arrives in between finds the flag cleared by invalidate() or by a fresh exposure.
+    if (!updatesEnabled() || !isVisible())
+        return;
+    m_ownDrawingOnly = true;
+    update();
+}
+
+void PaintBox::resizeEvent(QResizeEvent*) {
+    if (m_surface.size() == size())
+        return;
+    QImage resized(size(), QImage::Format_RGB32);
+    resized.setDevicePixelRatio(1);
+    resized.fill(Qt::white);
+    QPainter(&resized).drawImage(0, 0, m_surface);
+    m_surface = resized;
+}
+
+void PaintBox::paintEvent(QPaintEvent* event) {
+    if (!m_ownDrawingOnly && onPaint) {
+        m_inPaintHandler = true;
+        dispatch(onPaint);
+        m_inPaintHandler = false;
+    }
+    m_ownDrawingOnly = false;
+    QPainter painter(this);
+    painter.drawImage(event->rect(), m_surface, event->rect());
+}
+
+} // namespace platform

@@ -1,0 +1,42 @@
+// A paint box: a widget whose screen surface is a retained picture. Drawing on the surface
+// shows at the next processing of events; the paint handler runs only when the system asks for
+// the box to be painted (first showing, an exposure), never for the program's own drawing.
+#pragma once
+
+#include "canvas.h"
+
+#include <QImage>
+#include <QWidget>
+#include <functional>
+
+namespace platform {
+
+class PaintBox : public QWidget {
+    Q_OBJECT
+public:
+    explicit PaintBox(QWidget* parent = nullptr);
+
+    // A canvas on the screen surface; what it draws shows when the canvas ends.
+    Canvas canvas();
+    // Replaces the whole screen surface with a picture of the same size, in one step.
+    void copyFrom(const QImage& picture);
+    // What the box shows now.
+    const QImage& surface() const { return m_surface; }
+    // Asks for a painting as the system would: the paint handler runs at the next processing.
+    void invalidate();
+
+    std::function<void()> onPaint;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void surfaceChanged();
+
+    QImage m_surface;
+    bool m_ownDrawingOnly = false;
+    bool m_inPaintHandler = false;
+};
+
+} // namespace platform

@@ -1,0 +1,53 @@
+#include "background.h"
+
+#include <cmath>
+#include <iterator>
+
+namespace uhrd {
+
+namespace {
+
+struct ColumnColour {
+    int x;
+    int red, green, blue;
+};
+
+// Colour stops of the gradient; each channel runs linearly between two stops.
+constexpr ColumnColour Stops[] = {
+    {0, 3, 2, 253},       {7, 6, 7, 253},       {31, 48, 49, 254},    {96, 206, 206, 254},
+    {122, 250, 251, 253}, {126, 255, 255, 255}, {166, 255, 255, 215}, {210, 255, 255, 147},
+    {264, 255, 255, 58},  {281, 255, 255, 32},  {284, 254, 253, 2},   {287, 255, 251, 4},
+    {315, 255, 216, 1},   {358, 255, 136, 0},   {406, 255, 44, 1},    {433, 253, 8, 1},
+    {436, 250, 7, 3},     {438, 228, 13, 11},   {439, 205, 25, 26},   {440, 161, 37, 39},
+    {441, 255, 178, 180},
+};
+
+constexpr int PictureWidth = 442;
+constexpr int PictureHeight = 600;
+
+int Between(int from, int to, int x, int x0, int x1) {
+    return int(std::lround(from + double(to - from) * (x - x0) / (x1 - x0)));
+}
+
+} // namespace
+
+QImage MakeBackgroundPicture() {
+    QImage picture(PictureWidth, PictureHeight, QImage::Format_RGB888);
+    picture.setDevicePixelRatio(1);
+    for (int x = 0; x < PictureWidth; ++x) {
+        const ColumnColour* right = std::begin(Stops);
+        while (right->x < x)
+            ++right;
+        const ColumnColour* left = right == std::begin(Stops) ? right : right - 1;
+        QColor colour(right->red, right->green, right->blue);
+        if (right->x != x)
+            colour = QColor(Between(left->red, right->red, x, left->x, right->x),
+                            Between(left->green, right->green, x, left->x, right->x),
+                            Between(left->blue, right->blue, x, left->x, right->x));
+        for (int y = 0; y < PictureHeight; ++y)
+            picture.setPixelColor(x, y, colour);
+    }
+    return picture;
+}
+
+} // namespace uhrd

@@ -1,0 +1,12 @@
+// The diagram's background picture: a colour gradient from blue (O) through white (A0) and
+// yellow (G5) to red (M9), 442 x 600 pixels, every pixel of a column alike.
+#pragma once
+
+#include <QImage>
+
+namespace uhrd {
+
+// The picture, 24 bits a pixel, generated from its column colour table.
+QImage MakeBackgroundPicture();
+
+} // namespace uhrd

@@ -1,0 +1,34 @@
+// Diagram geometry: the frame that the background picture sets, the position rule from
+// spectral class and absolute magnitude to a pixel, and the star marker.
+#pragma once
+
+#include <QPoint>
+#include <QSize>
+#include <QStringView>
+
+namespace platform {
+class Canvas;
+}
+
+namespace uhrd {
+
+// Where the background picture lies in the paint area [px].
+struct DiagramFrame {
+    qint32 ImageLeft = 0;
+    qint32 ImageTop = 0;
+    qint32 ImageWidth = 0;
+    qint32 ImageHeight = 0;
+};
+
+// The picture centred in the paint area, the offsets truncated toward zero.
+DiagramFrame FormFrame(QSize paintArea, QSize picture);
+
+// x = left + round(width / 7 × s), y = top + round(height × M / 5 / 6 + 2 × height / 6), with s
+// the spectral position; halves round to even and nothing is clamped.
+QPoint DiagramPoint(const DiagramFrame& frame, QStringView spClass, double absMag);
+
+// A 7-pixel yellow disc with a black outline centred on the point; leaves the fill yellow and
+// the line colour black.
+void DrawMarker(platform::Canvas& canvas, QPoint point);
+
+} // namespace uhrd

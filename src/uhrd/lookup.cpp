@@ -1,0 +1,48 @@
+// The details lookup: a click on a star name marks the star and lists its details.
+#include "details.h"
+#include "hrdform.h"
+#include "sharedstate.h"
+
+#include "platform/canvas.h"
+#include "platform/listbox.h"
+#include "platform/paintbox.h"
+
+namespace uhrd {
+
+void Thrdform::MarkStar(const DiagramFrame& frame, const TStarRecord& record) {
+    platform::Canvas canvas = pbox->canvas();
+    DrawMarker(canvas, DiagramPoint(frame, record.SpClass.view(), record.AbsMag));
+}
+
+void Thrdform::LB5C(QObject* Sender) {
+    const DiagramFrame frame = FormFrame(pbox->size(), I1.size());
+    const int index = Listbox1->itemIndex();
+    Listbox2->clearLines();
+    if (index < 0)
+        return;
+    PB14P(Sender);
+    const QString selected = Listbox1->line(index);
+
+    // Names are compared exactly: letter case and trailing blanks count.
+    const QStringList& lines = *StarLines;
+    TStarRecord record;
+    QString name;
+    LineCursor = 0;
+    while (LineCursor + 9 <= lines.size()) {
+        name = lines.at(LineCursor);
+        ReadStarRecord(record);
+        if (name == selected)
+            break;
+    }
+    if (name != selected)
+        return;
+
+    const QStringList details = DetailLines(selected, record);
+    Listbox2->add(details.front());
+    MarkStar(frame, record);
+    // The star's values and derived quantities follow its name.
+    for (qsizetype i = 1; i < details.size(); ++i)
+        Listbox2->add(details[i]);
+}
+
+} // namespace uhrd

@@ -1,0 +1,58 @@
+#include "mainicon.h"
+
+#include <QPainter>
+#include <QPolygonF>
+#include <cmath>
+
+namespace uhrd {
+
+QImage MakeMainIconImage() {
+    constexpr int Size = 64;
+    QImage image(Size, Size, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+
+    // A five-pointed star whose arms are ridges: each arm has a lit and a shaded facet, lit
+    // from the upper left, so the star looks raised.
+    const QPointF centre(Size / 2.0, Size / 2.0 + 2);
+    const double outer = 30;
+    const double inner = 12.5;
+    const QColor lit(255, 190, 70);
+    const QColor shaded(215, 105, 0);
+    const QColor outline(150, 65, 0);
+    QPointF tips[5];
+    QPointF notches[5];
+    for (int i = 0; i < 5; ++i) {
+        const double tipAngle = -M_PI / 2 + i * 2 * M_PI / 5;
+        const double notchAngle = tipAngle + M_PI / 5;
+        tips[i] = centre + QPointF(outer * std::cos(tipAngle), outer * std::sin(tipAngle));
+        notches[i] = centre + QPointF(inner * std::cos(notchAngle), inner * std::sin(notchAngle));
+    }
+    painter.setPen(Qt::NoPen);
+    for (int i = 0; i < 5; ++i) {
+        const QPointF& before = notches[(i + 4) % 5];
+        const QPointF& after = notches[i];
+        // The facet that faces the light gets the bright orange.
+        const QPointF leftMid = (centre + tips[i] + before) / 3;
+        const QPointF rightMid = (centre + tips[i] + after) / 3;
+        const bool leftLit = leftMid.x() + leftMid.y() < rightMid.x() + rightMid.y();
+        painter.setBrush(leftLit ? lit : shaded);
+        painter.drawPolygon(QPolygonF({centre, before, tips[i]}));
+        painter.setBrush(leftLit ? shaded : lit);
+        painter.drawPolygon(QPolygonF({centre, tips[i], after}));
+    }
+    QPolygonF starOutline;
+    for (int i = 0; i < 5; ++i)
+        starOutline << tips[i] << notches[i];
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(outline, 1.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.drawPolygon(starOutline);
+    return image;
+}
+
+QIcon MakeMainIcon() {
+    return QIcon(QPixmap::fromImage(MakeMainIconImage()));
+}
+
+} // namespace uhrd

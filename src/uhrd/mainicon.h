@@ -1,0 +1,13 @@
+// The program's icon: an orange three-dimensional star on a transparent background.
+#pragma once
+
+#include <QIcon>
+#include <QImage>
+
+namespace uhrd {
+
+// The 64 x 64 icon picture, drawn in code.
+QImage MakeMainIconImage();
+QIcon MakeMainIcon();
+
+} // namespace uhrd

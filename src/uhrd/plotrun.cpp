@@ -1,0 +1,57 @@
+// The plot run: every listed star's marker drawn onto the paint box, one record at a time,
+// with the window's pending events handled between two records.
+#include "hrdform.h"
+#include "sharedstate.h"
+
+#include "platform/application.h"
+#include "platform/canvas.h"
+#include "platform/listbox.h"
+#include "platform/paintbox.h"
+
+#include <QPushButton>
+
+namespace uhrd {
+
+namespace {
+const QString IdleCaption = QStringLiteral("alle Sterne eintragen");
+const QString RunningCaption = QStringLiteral("Abbruch");
+} // namespace
+
+void Thrdform::PlotStar(const DiagramFrame& frame, const TStarRecord& record) {
+    const QPoint point = DiagramPoint(frame, record.SpClass.view(), record.AbsMag);
+    {
+        platform::Canvas canvas = pbox->canvas();
+        DrawMarker(canvas, point);
+    }
+    emit starPlotted(point);
+}
+
+void Thrdform::D3C(QObject*) {
+    const DiagramFrame frame = FormFrame(pbox->size(), I1.size());
+    if (!PlotIdle) {
+        // The run under way stops after the record it holds.
+        PlotIdle = true;
+        Button1->setText(IdleCaption);
+        return;
+    }
+    PlotIdle = false;
+    Button1->setText(RunningCaption);
+    LineCursor = 0;
+    TStarRecord record;
+    // StarLines and the star list are read afresh for each record: events may change both.
+    while (!m_closed && LineCursor + 9 <= StarLines->size()) {
+        const QString name = StarLines->at(LineCursor);
+        ReadStarRecord(record);
+        platform::processMessages();
+        if (m_closed)
+            break;
+        if (record.AbsMag != MissingValue && Listbox1->holdsIgnoringCase(name))
+            PlotStar(frame, record);
+        if (PlotIdle)
+            break;
+    }
+    PlotIdle = true;
+    Button1->setText(IdleCaption);
+}
+
+} // namespace uhrd

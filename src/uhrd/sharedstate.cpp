@@ -1,0 +1,9 @@
+#include "sharedstate.h"
+
+namespace uhrd {
+
+std::unique_ptr<QStringList> StarLines;
+qint32 LineCursor = 0;
+bool PlotIdle = true;
+
+} // namespace uhrd
