@@ -1,0 +1,237 @@
+// The platform layer's pixel rules, error report and list box behaviour.
+#include "platform/application.h"
+#include "platform/bitmap.h"
+#include "platform/canvas.h"
+#include "platform/errors.h"
+#include "platform/listbox.h"
+#include "platform/paintbox.h"
+
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+QImage PaintedPixels(const std::function<void(platform::Canvas&)>& draw) {
+    platform::Bitmap bitmap(40, 40);
+    {
+        platform::Canvas canvas(bitmap.image());
+        draw(canvas);
+    }
+    return bitmap.image();
+}
+
+QRect PaintedBounds(const QImage& image) {
+    QRect bounds;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != qRgb(255, 255, 255))
+                bounds |= QRect(x, y, 1, 1);
+    return bounds;
+}
+
+TEST(Canvas, EllipseLeavesOutRightAndBottomEdge) {
+    const QImage image = PaintedPixels([](platform::Canvas& c) {
+        c.setBrushSolid(Qt::yellow);
+        c.setPenColor(Qt::black);
+        c.ellipse(10, 12, 17, 19);
+    });
+    EXPECT_EQ(PaintedBounds(image), QRect(QPoint(10, 12), QPoint(16, 18)));
+    EXPECT_EQ(image.pixel(13, 15), qRgb(255, 255, 0)) << "centre filled with the brush";
+    EXPECT_EQ(image.pixel(10, 15), qRgb(0, 0, 0)) << "outline in the pen colour";
+}
+
+TEST(Canvas, LineLeavesOutItsEndPoint) {
+    struct Case {
+        const char* name;
+        QPoint from, to;
+        QRect painted;
+    } cases[] = {
+        {"rightwards", {5, 5}, {15, 5}, QRect(QPoint(5, 5), QPoint(14, 5))},
+        {"leftwards", {15, 5}, {5, 5}, QRect(QPoint(6, 5), QPoint(15, 5))},
+        {"downwards", {3, 2}, {3, 30}, QRect(QPoint(3, 2), QPoint(3, 29))},
+        {"diagonal", {0, 0}, {8, 8}, QRect(QPoint(0, 0), QPoint(7, 7))},
+    };
+    for (const Case& c : cases) {
+        const QImage image = PaintedPixels([&](platform::Canvas& canvas) {
+            canvas.setPenColor(Qt::black);
+            canvas.moveTo(c.from.x(), c.from.y());
+            canvas.lineTo(c.to.x(), c.to.y());
+        });
+        EXPECT_EQ(PaintedBounds(image), c.painted) << c.name;
+    }
+}
+
+TEST(Canvas, ClearBrushDrawsTextWithoutBackground) {
+    const auto text = [](bool clear) {
+        return PaintedPixels([clear](platform::Canvas& c) {
+            c.draw(0, 0, [] {
+                QImage red(40, 40, QImage::Format_RGB32);
+                red.fill(Qt::red);
+                return red;
+            }());
+            c.setFont(QStringLiteral("Verdana"), 13);
+            c.setBrushSolid(Qt::white);
+            if (clear)
+                c.setBrushClear();
+            c.textOut(2, 2, QStringLiteral("i"));
+        });
+    };
+    // The cell's top-left corner lies above the glyph: red with a clear brush, white otherwise.
+    EXPECT_EQ(text(true).pixel(2, 2), qRgb(255, 0, 0));
+    EXPECT_EQ(text(false).pixel(2, 2), qRgb(255, 255, 255));
+}
+
+TEST(Canvas, SymbolFontShowsGreekLetters) {
+    EXPECT_EQ(platform::SymbolToUnicode(QLatin1Char('e')), QChar(0x03B5)); // epsilon
+    EXPECT_EQ(platform::SymbolToUnicode(QLatin1Char('d')), QChar(0x03B4)); // delta
+    EXPECT_EQ(platform::SymbolToUnicode(QLatin1Char('W')), QChar(0x03A9)); // Omega
+    EXPECT_EQ(platform::SymbolToUnicode(QLatin1Char('q')), QChar(0x03B8)); // theta
+    EXPECT_EQ(platform::SymbolToUnicode(QLatin1Char('1')), QLatin1Char('1'));
+    platform::Bitmap bitmap(10, 10);
+    platform::Canvas canvas(bitmap.image());
+    canvas.setFont(QStringLiteral("Verdana"), 13);
+    const int latin = canvas.textWidth(QStringLiteral("l"));
+    canvas.setFontName(QStringLiteral("Symbol"));
+    EXPECT_EQ(canvas.textWidth(QStringLiteral("l")), canvas.textWidth(QString(QChar(0x03BB))));
+    EXPECT_NE(canvas.textWidth(QStringLiteral("l")), latin) << "lambda is wider than l";
+}
+
+TEST(ErrorReport, FullStopFollowsTextEndingInLetterOrDigit) {
+    EXPECT_EQ(platform::errorReportText(QStringLiteral("Gleitkommaüberlauf")),
+              QStringLiteral("Gleitkommaüberlauf."));
+    EXPECT_EQ(platform::errorReportText(QStringLiteral("Fehler 7")), QStringLiteral("Fehler 7."));
+    EXPECT_EQ(platform::errorReportText(QStringLiteral("Fertig.")), QStringLiteral("Fertig."));
+    EXPECT_EQ(platform::errorReportText(QStringLiteral("Wirklich?")),
+              QStringLiteral("Wirklich?."));
+    EXPECT_EQ(platform::errorReportText(QStringLiteral("Ende!")), QStringLiteral("Ende!"));
+}
+
+TEST(ErrorReport, DispatchCatchesAndReportsWithTheTitle) {
+    QStringList reports;
+    platform::setApplicationTitle(QStringLiteral("Hertzsprung-Russell-Diagramm"));
+    platform::setErrorReporter([&](const QString& caption, const QString& text) {
+        reports << caption + QLatin1Char('|') + text;
+    });
+    bool after = false;
+    platform::dispatch([&] {
+        throw platform::FloatingPointOverflow();
+        after = true;
+    });
+    platform::resetErrorReporter();
+    EXPECT_FALSE(after);
+    EXPECT_EQ(reports,
+              QStringList{QStringLiteral("Hertzsprung-Russell-Diagramm|Gleitkommaüberlauf.")});
+}
+
+TEST(ListBox, SortsAlphabeticallyIgnoringCase) {
+    platform::ListBox box(nullptr, true);
+    for (const char* name : {"Cep Krüger 60B", "sonne", "Cep Kruger", "And Omega", "Cep Kz",
+                             "aql ,(1)", "Cep Krüger 60A"})
+        box.add(QString::fromUtf8(name));
+    const QStringList expected = {QStringLiteral("And Omega"),      QStringLiteral("aql ,(1)"),
+                                  QStringLiteral("Cep Kruger"),     QStringLiteral("Cep Krüger 60A"),
+                                  QStringLiteral("Cep Krüger 60B"), QStringLiteral("Cep Kz"),
+                                  QStringLiteral("sonne")};
+    EXPECT_EQ(box.lines(), expected);
+    // Adding in a batch gives the same order.
+    platform::ListBox batch(nullptr, true);
+    batch.beginUpdate();
+    for (auto it = expected.rbegin(); it != expected.rend(); ++it)
+        batch.add(*it);
+    batch.endUpdate();
+    EXPECT_EQ(batch.lines(), expected);
+    EXPECT_EQ(batch.count(), expected.size());
+}
+
+TEST(ListBox, UnsortedKeepsOrderOfAdding) {
+    platform::ListBox box(nullptr, false);
+    box.add(QStringLiteral("b"));
+    box.add(QStringLiteral("a"));
+    EXPECT_EQ(box.lines(), (QStringList{QStringLiteral("b"), QStringLiteral("a")}));
+}
+
+TEST(ListBox, ConstantTimeLookupAnswersLikeTheWholeListSearch) {
+    platform::ListBox box(nullptr, true);
+    for (const char* name : {"Psc Zeta B ", "Cep Krüger 60A", "CMa Alpha,Sirius"})
+        box.add(QString::fromUtf8(name));
+    const char* probes[] = {"psc zeta b ", "Psc Zeta B",   "CEP KRÜGER 60A", "cep krüger 60a",
+                            "cma alpha,sirius", "CMa Alpha", "",   "Cep Kruger 60A"};
+    for (const char* probe : probes) {
+        const QString text = QString::fromUtf8(probe);
+        EXPECT_EQ(box.holdsIgnoringCase(text), box.findExact(text) >= 0) << probe;
+    }
+    EXPECT_TRUE(box.holdsIgnoringCase(QStringLiteral("psc zeta b ")));
+    box.clearLines();
+    EXPECT_FALSE(box.holdsIgnoringCase(QStringLiteral("psc zeta b ")));
+}
+
+TEST(ListBox, ClickComesOnlyFromTheUser) {
+    platform::ListBox box(nullptr, true);
+    box.resize(200, 144);
+    for (const char* name : {"a", "b", "c"})
+        box.add(QString::fromLatin1(name));
+    int clicks = 0;
+    box.onClick = [&] { ++clicks; };
+    box.show();
+    box.setItemIndex(0);
+    box.setItemIndex(2);
+    box.clearLines();
+    box.add(QStringLiteral("x"));
+    box.add(QStringLiteral("y"));
+    box.setFocus();
+    EXPECT_EQ(clicks, 0) << "setting from code raises no click";
+    box.setItemIndex(0);
+    QTest::keyClick(&box, Qt::Key_Down);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(box.itemIndex(), 1);
+    const QRect first = box.visualRect(box.model()->index(0, 0));
+    QTest::mouseClick(box.viewport(), Qt::LeftButton, {}, first.center());
+    EXPECT_EQ(clicks, 2);
+    QTest::mouseClick(box.viewport(), Qt::LeftButton, {}, first.center());
+    EXPECT_EQ(clicks, 3) << "a click on the highlighted line is a click too";
+}
+
+TEST(ListBox, LineHeightAndTabStops) {
+    platform::ListBox box(nullptr, false);
+    box.setLineHeight(14);
+    box.setTabWidth(62);
+    box.add(QStringLiteral("Sternname\tSonne"));
+    box.add(QStringLiteral("b"));
+    box.resize(273, 172);
+    box.show();
+    const QRect first = box.visualRect(box.model()->index(0, 0));
+    EXPECT_EQ(first.height(), 14);
+    // 62 dialog units are 15.5 average character widths.
+    const QFontMetrics metrics(box.font());
+    const int average = metrics.horizontalAdvance(QStringLiteral("x"));
+    EXPECT_GT(box.tabStopPixels(), 10 * average);
+    EXPECT_LT(box.tabStopPixels(), 25 * average);
+}
+
+TEST(PaintBox, OwnDrawingStaysUntilTheNextPainting) {
+    platform::PaintBox box;
+    box.resize(50, 40);
+    int paintings = 0;
+    box.onPaint = [&] {
+        ++paintings;
+        platform::Bitmap white(50, 40);
+        box.copyFrom(white.image());
+    };
+    box.show();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(paintings, 1) << "showing paints";
+    {
+        platform::Canvas canvas = box.canvas();
+        canvas.setBrushSolid(Qt::yellow);
+        canvas.ellipse(10, 10, 17, 17);
+    }
+    QCoreApplication::processEvents();
+    EXPECT_EQ(paintings, 1) << "the program's own drawing does not run the paint handler";
+    EXPECT_EQ(box.surface().pixel(13, 13), qRgb(255, 255, 0));
+    box.invalidate();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(paintings, 2);
+    EXPECT_EQ(box.surface().pixel(13, 13), qRgb(255, 255, 255)) << "a painting wipes it";
+}
+
+} // namespace
