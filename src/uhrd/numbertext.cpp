@@ -99,16 +99,14 @@ double ReadReal(QStringView text, bool commaIsPoint) {
     if (i != size)
         return 0;
 
-    double magnitude = 0;
-    if (count == 0) {
-        magnitude = 0;
-    } else if (count <= 15 && exponent >= -22 && exponent <= 22) {
+    double magnitude = 0; // without a significant digit the value is 0, whatever the exponent
+    if (count > 0 && count <= 15 && exponent >= -22 && exponent <= 22) {
         // Both the digits and the power of ten are exact doubles, so one operation rounds
         // correctly.
         const double n = double(small);
         magnitude =
             exponent >= 0 ? n * ExactPowersOfTen[exponent] : n / ExactPowersOfTen[-exponent];
-    } else {
+    } else if (count > 0) {
         if (droppedNonZero) {
             digits[count++] = '1';
             --exponent;
