@@ -1,0 +1,104 @@
+#include "details.h"
+
+#include "numbertext.h"
+#include "spectralclass.h"
+
+#include <cmath>
+
+namespace uhrd {
+
+namespace {
+
+// Decimal hours or degrees as whole part, mark, minutes, "'", seconds and '"'.
+QString SexagesimalText(double value, QStringView mark) {
+    const bool negative = value < 0;
+    const double a = std::fabs(value);
+    double whole = std::trunc(a);
+    const double p = (a - whole) * 60;
+    int minutes = int(p);
+    const double q = (p - minutes) * 60;
+    int seconds = int(std::nearbyint(q)); // default rounding: an exact half goes to even
+    if (seconds == 60) {
+        seconds = 0;
+        ++minutes;
+    }
+    // Only a fraction of at least 59'59.5" gets here; carry on so the text stays a true angle.
+    if (minutes == 60) {
+        minutes = 0;
+        whole += 1;
+    }
+    QString text;
+    if (negative)
+        text += u'-';
+    text += QString::number(whole, 'f', 0);
+    text += mark;
+    text += QString::number(minutes);
+    text += u'\'';
+    text += QString::number(seconds);
+    text += u'"';
+    return text;
+}
+
+} // namespace
+
+QString HoursToHMS(double hours) {
+    return SexagesimalText(hours, u"h");
+}
+
+QString DegreesToDMS(double degrees) {
+    return SexagesimalText(degrees, u"\u00B0");
+}
+
+double Temperature(QStringView spClass) {
+    const int k = ClassIndex(spClass);
+    const int d = SubclassDigit(spClass);
+    const int upper = ClassTemperatures[std::size_t(k - 1)];
+    const int lower = ClassTemperatures[std::size_t(k)];
+    return upper - (d / 10.0) * (upper - lower);
+}
+
+SolarQuantities DeriveSolarQuantities(double absMag, double temperature) {
+    SolarQuantities q;
+    const double e = (4.72 - absMag) * 0.4;
+    q.L = std::exp(e * std::log(10.0));
+    const double relative = temperature / 5740; // 5740 K: the Sun's class G2
+    q.R = std::sqrt(q.L) / (relative * relative);
+    q.M = std::exp(std::log(q.L) / 3.5);
+    return q;
+}
+
+QString SolarText(double value) {
+    std::uint8_t decimals = 4;
+    if (value > 10)
+        decimals = 0;
+    else if (value > 1)
+        decimals = 1;
+    else if (value <= 0.01)
+        decimals = 6;
+    return FormatReal(value, 1, decimals);
+}
+
+QStringList DetailLines(const QString& name, const TStarRecord& record) {
+    const double t = Temperature(record.SpClass.view());
+    const SolarQuantities solar = DeriveSolarQuantities(record.AbsMag, t);
+    QStringList lines;
+    lines << QStringLiteral("Sternname\t") + name;
+    lines << QStringLiteral("Rektaszension\t") + HoursToHMS(record.RA);
+    lines << QStringLiteral("Deklination\t") + DegreesToDMS(record.Dec);
+    lines << QStringLiteral("absolute Helligkeit\t") + FormatReal(record.AbsMag, 1, 2) +
+                 QStringLiteral(" mag");
+    if (record.VisMag != MissingValue)
+        lines << QStringLiteral("visuelle Helligkeit\t") + FormatReal(record.VisMag, 1, 2) +
+                     QStringLiteral(" mag");
+    if (record.Distance >= 0)
+        lines << QStringLiteral("Entfernung\t") + FormatReal(record.Distance, 1, 2) +
+                     QStringLiteral(" ly");
+    lines << QStringLiteral("Spektralklasse\t") + record.SpClass.toString();
+    lines << QStringLiteral("Temperatur\t") + FormatReal(t, 1, 1) + QStringLiteral(" K");
+    lines << QStringLiteral("Leuchtkraft\t") + SolarText(solar.L) + QStringLiteral(" L(Sonne)");
+    lines << QStringLiteral("Radius\t") + SolarText(solar.R) + QStringLiteral(" R(Sonne)");
+    lines << QStringLiteral("Masse\t") + SolarText(solar.M) + QStringLiteral(" M(Sonne)");
+    return lines;
+}
+
+} // namespace uhrd
