@@ -101,8 +101,7 @@ TEST(ErrorReport, FullStopFollowsTextEndingInLetterOrDigit) {
               QStringLiteral("Gleitkommaüberlauf."));
     EXPECT_EQ(platform::errorReportText(QStringLiteral("Fehler 7")), QStringLiteral("Fehler 7."));
     EXPECT_EQ(platform::errorReportText(QStringLiteral("Fertig.")), QStringLiteral("Fertig."));
-    EXPECT_EQ(platform::errorReportText(QStringLiteral("Wirklich?")),
-              QStringLiteral("Wirklich?."));
+    EXPECT_EQ(platform::errorReportText(QStringLiteral("Wirklich?")), QStringLiteral("Wirklich?."));
     EXPECT_EQ(platform::errorReportText(QStringLiteral("Ende!")), QStringLiteral("Ende!"));
 }
 
@@ -128,10 +127,11 @@ TEST(ListBox, SortsAlphabeticallyIgnoringCase) {
     for (const char* name : {"Cep Krüger 60B", "sonne", "Cep Kruger", "And Omega", "Cep Kz",
                              "aql ,(1)", "Cep Krüger 60A"})
         box.add(QString::fromUtf8(name));
-    const QStringList expected = {QStringLiteral("And Omega"),      QStringLiteral("aql ,(1)"),
-                                  QStringLiteral("Cep Kruger"),     QStringLiteral("Cep Krüger 60A"),
-                                  QStringLiteral("Cep Krüger 60B"), QStringLiteral("Cep Kz"),
-                                  QStringLiteral("sonne")};
+    const QStringList expected = {
+        QStringLiteral("And Omega"),      QStringLiteral("aql ,(1)"),
+        QStringLiteral("Cep Kruger"),     QStringLiteral("Cep Krüger 60A"),
+        QStringLiteral("Cep Krüger 60B"), QStringLiteral("Cep Kz"),
+        QStringLiteral("sonne")};
     EXPECT_EQ(box.lines(), expected);
     // Adding in a batch gives the same order.
     platform::ListBox batch(nullptr, true);
@@ -154,8 +154,9 @@ TEST(ListBox, ConstantTimeLookupAnswersLikeTheWholeListSearch) {
     platform::ListBox box(nullptr, true);
     for (const char* name : {"Psc Zeta B ", "Cep Krüger 60A", "CMa Alpha,Sirius"})
         box.add(QString::fromUtf8(name));
-    const char* probes[] = {"psc zeta b ", "Psc Zeta B",   "CEP KRÜGER 60A", "cep krüger 60a",
-                            "cma alpha,sirius", "CMa Alpha", "",   "Cep Kruger 60A"};
+    const char* probes[] = {
+        "psc zeta b ", "Psc Zeta B", "CEP KRÜGER 60A", "cep krüger 60a", "cma alpha,sirius",
+        "CMa Alpha",   "",           "Cep Kruger 60A"};
     for (const char* probe : probes) {
         const QString text = QString::fromUtf8(probe);
         EXPECT_EQ(box.holdsIgnoringCase(text), box.findExact(text) >= 0) << probe;
