@@ -17,8 +17,10 @@ import re
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-DEFAULT_CATALOGUE = os.path.join(HERE, '..', 'resources', 'catalogue.txt')
-DEFAULT_EXAMPLES = os.path.join(HERE, '..', 'resources', 'examplestars.txt')
+DEFAULT_CATALOGUE = os.path.normpath(
+    os.path.join(HERE, '..', 'resources', 'catalogue.txt'))
+DEFAULT_EXAMPLES = os.path.normpath(
+    os.path.join(HERE, '..', 'resources', 'examplestars.txt'))
 
 RECORDS = 1827
 LINES_PER_RECORD = 9

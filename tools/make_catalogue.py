@@ -14,6 +14,7 @@ The catalogue is generated from the star data of Debian's kstars-data package
 Usage:
   make_catalogue.py [--kstars DIR] [--output FILE]   write the catalogue
   make_catalogue.py --check FILE                     verify a written catalogue
+                                                     and print its figures
 
 The output depends on nothing but the input files: the same input gives the
 same bytes.  Only the Python standard library is used.
@@ -441,16 +442,11 @@ class Star:
         ra = self.ra
         if float(fmt(ra, 4)) >= 24:        # 23.99996 must not round to 24
             ra -= 24
-        dist = self.dist
+        dist_decimals = 0 if self.dist == MISSING else distance_decimals(self.dist)
         return [self.name, fmt(ra, 4), fmt(self.dec, 4),
                 num(self.pmra, 1), num(self.pmdec, 1),
                 num(self.absmag, 2), fmt(self.vis, 2),
-                MISSING_TEXT if dist == MISSING
-                else fmt(dist, distance_decimals(dist)),
-                self.cls]
-
-
-MISSING_TEXT = str(MISSING)
+                num(self.dist, dist_decimals), self.cls]
 
 
 def star_from_row(row, name):
@@ -533,6 +529,9 @@ def build(kstars):
         else:
             chosen[row.index] = [star]
 
+    stats = {'with designation or proper name':
+             sum(len(v) for v in chosen.values())}
+
     # 2. Source rows given fixed values or names by position.
     for row in rows:
         if row.key in FIXED_BY_POSITION:
@@ -546,16 +545,30 @@ def build(kstars):
     wanted = RECORD_COUNT - 1 - len(faint)
     candidates = sorted((r for r in rows if is_usable(r) and r.index not in chosen),
                         key=lambda r: (-r.plx, r.index))
+    stats['named by position'] = (sum(len(v) for v in chosen.values())
+                                  - stats['with designation or proper name'])
     skipped = []
+    near = further = 0
+    farthest = 0.0
     for row in candidates:
         count = sum(len(v) for v in chosen.values())
-        if count >= wanted and LY_MAS / row.plx >= NEAR_LY:
+        ly = LY_MAS / row.plx
+        if count >= wanted and ly >= NEAR_LY:
             break
         name = name_undesignated(row)
         if name is None:
             skipped.append(row)
             continue
         chosen[row.index] = [star_from_row(row, name)]
+        if ly < NEAR_LY:
+            near += 1
+        else:
+            further += 1
+            farthest = ly
+    stats['nearer than %g ly, no designation' % NEAR_LY] = near
+    stats['next nearest, no designation'] = further
+    stats['farthest of those, ly'] = round(farthest, 1)
+    stats['fainter than the source, published values'] = len(faint)
 
     rows_of = {}
     for index in chosen:
@@ -566,7 +579,9 @@ def build(kstars):
         stars.extend(chosen[index])
     stars.extend(faint)
     resolve_name_clashes(stars, rows_of, hd_index)
-    return stars, skipped
+    if len(stars) != RECORD_COUNT:
+        raise SystemExit('%d records instead of %d' % (len(stars), RECORD_COUNT))
+    return stars, skipped, stats
 
 
 def resolve_name_clashes(stars, rows_of, hd_index):
@@ -621,13 +636,15 @@ def main(argv=None):
     args = ap.parse_args(argv)
     if args.check:
         import check_catalogue
-        return check_catalogue.main([args.check])
-    stars, skipped = build(args.kstars)
+        return check_catalogue.main([args.check, '--figures'])
+    stars, skipped, stats = build(args.kstars)
     text = render(stars)
     with open(args.output, 'w', encoding='utf-8', newline='\n') as f:
         f.write(text)
     for row in skipped:
         print('left out, no name found: ' + row.line[:58], file=sys.stderr)
+    for key, value in stats.items():
+        print('%s: %s' % (key, value))
     print('%d records written to %s' % (len(stars), args.output))
     return 0
 
