@@ -1,12 +1,13 @@
-// Start-up: the application object, its title, the one window, the event loop.
+// Start-up: the application object, its title, then the window or a run from the command line.
 #include "platform/application.h"
-#include "uhrd/hrdform.h"
+#include "uhrd/commandrun.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv) {
+    // Options that need no screen choose the offscreen platform before Qt starts.
+    uhrd::PrepareCommandLine(argc, argv);
     QApplication application(argc, argv);
     platform::setApplicationTitle(QStringLiteral("Hertzsprung-Russell-Diagramm"));
-    uhrd::Thrdform window;
-    return platform::runMainWindow(window);
+    return uhrd::RunProgram(QCoreApplication::arguments().mid(1));
 }

@@ -1,6 +1,7 @@
 #include "hrdform.h"
 
 #include "background.h"
+#include "export.h"
 #include "mainicon.h"
 #include "sharedstate.h"
 
@@ -86,6 +87,7 @@ Thrdform::Thrdform(QStringList catalogue, QWidget* parent)
     setFixedSize(959, 694);
     createControls();
     bindEvents();
+    BindExportKeys(*this);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
     if (!hrdform)

@@ -1,0 +1,267 @@
+#include "cataloguecheck.h"
+
+#include "numbertext.h"
+#include "starrecord.h"
+
+#include "platform/errors.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <array>
+
+namespace uhrd {
+
+namespace {
+
+constexpr int LinesPerStar = 9;
+
+// What lines 2 to 8 of a star hold, for the messages.
+const std::array<const char*, 7> ValueNames = {"Rektaszension",
+                                               "Deklination",
+                                               "Eigenbewegung in Rektaszension",
+                                               "Eigenbewegung in Deklination",
+                                               "absolute Helligkeit",
+                                               "visuelle Helligkeit",
+                                               "Entfernung"};
+
+// Offsets of the value lines within a star, counted from its name line.
+enum ValueLine { RA = 1, Dec, PmRA, PmDec, AbsMag, VisMag, Distance };
+
+QString ValueName(int offset) {
+    return QString::fromUtf8(ValueNames[std::size_t(offset - 1)]);
+}
+
+CatalogueCheck Refusal(int line, const QString& fault) {
+    CatalogueCheck check;
+    check.line = line;
+    check.fault = fault;
+    return check;
+}
+
+// The offset of the first byte that is not part of well-formed UTF-8, or -1 when all is.
+// Overlong forms, surrogates and code points beyond U+10FFFF count as faults.
+qsizetype FirstInvalidUtf8(QByteArrayView bytes) {
+    const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
+    const qsizetype size = bytes.size();
+    qsizetype i = 0;
+    while (i < size) {
+        const unsigned char lead = data[i];
+        if (lead < 0x80) {
+            ++i;
+            continue;
+        }
+        int length = 0;
+        unsigned char low = 0x80; // the range of the second byte
+        unsigned char high = 0xBF;
+        if (lead >= 0xC2 && lead <= 0xDF) {
+            length = 2;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            length = 3;
+            if (lead == 0xE0)
+                low = 0xA0;
+            else if (lead == 0xED)
+                high = 0x9F;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            length = 4;
+            if (lead == 0xF0)
+                low = 0x90;
+            else if (lead == 0xF4)
+                high = 0x8F;
+        } else {
+            return i;
+        }
+        if (size - i < length)
+            return i;
+        if (data[i + 1] < low || data[i + 1] > high)
+            return i;
+        for (int k = 2; k < length; ++k)
+            if (data[i + k] < 0x80 || data[i + k] > 0xBF)
+                return i;
+        i += length;
+    }
+    return -1;
+}
+
+int LineOfOffset(QByteArrayView bytes, qsizetype offset) {
+    return int(bytes.first(offset).count('\n')) + 1;
+}
+
+// The lines of well-formed UTF-8 text: LF or CR LF ends a line, a final line break ends the
+// last line.
+QStringList SplitText(QByteArrayView bytes) {
+    QStringList lines;
+    qsizetype start = 0;
+    while (start < bytes.size()) {
+        qsizetype end = bytes.indexOf('\n', start);
+        const bool broken = end >= 0;
+        if (!broken)
+            end = bytes.size();
+        qsizetype stop = end;
+        if (broken && stop > start && bytes[stop - 1] == '\r')
+            --stop;
+        lines.append(QString::fromUtf8(bytes.sliced(start, stop - start)));
+        start = end + 1;
+    }
+    return lines;
+}
+
+// The catalogue's number form: an optional "-", digits, optionally "." or "," and digits.
+bool IsCatalogueNumber(QStringView text) {
+    qsizetype i = 0;
+    const qsizetype size = text.size();
+    auto digits = [&] {
+        const qsizetype first = i;
+        while (i < size && text[i] >= u'0' && text[i] <= u'9')
+            ++i;
+        return i > first;
+    };
+    if (i < size && text[i] == u'-')
+        ++i;
+    if (!digits())
+        return false;
+    if (i < size && (text[i] == u'.' || text[i] == u',')) {
+        ++i;
+        if (!digits())
+            return false;
+    }
+    return i == size;
+}
+
+// A line as it may be quoted in a message: at most 40 characters.
+QString Quoted(const QString& line) {
+    constexpr qsizetype Shown = 40;
+    const QString shown = line.size() > Shown ? line.left(Shown) + u'…' : line;
+    return u'„' + shown + u'“';
+}
+
+// Checks the star whose name line is `first` (from 0); gives the values of its lines 2 to 8 or
+// the refusal.
+CatalogueCheck CheckStar(const QStringList& lines, qsizetype first, std::array<double, 8>& values) {
+    const int base = int(first) + 1; // line number of the name line
+    for (int offset = RA; offset <= Distance; ++offset) {
+        const QString& line = lines[first + offset];
+        const int number = base + offset;
+        if (!IsCatalogueNumber(line))
+            return Refusal(number, QStringLiteral("%1 ist keine Zahl (%2 erwartet, z. B. „4.72“ "
+                                                  "oder „-10000“).")
+                                       .arg(Quoted(line), ValueName(offset)));
+        try {
+            values[std::size_t(offset)] = ParseReal(line);
+        } catch (const platform::FloatingPointOverflow&) {
+            return Refusal(number,
+                           QStringLiteral("die Zahl ist zu groß (%1).").arg(ValueName(offset)));
+        }
+    }
+    for (int offset : {int(RA), int(Dec), int(VisMag)})
+        if (values[std::size_t(offset)] == MissingValue)
+            return Refusal(base + offset,
+                           QStringLiteral("-10000 (Wert nicht angegeben) ist bei der %1 nicht "
+                                          "erlaubt, nur bei Eigenbewegung, absoluter Helligkeit "
+                                          "und Entfernung.")
+                               .arg(ValueName(offset)));
+    for (auto [one, other] : {std::pair{int(PmRA), int(PmDec)}, {int(AbsMag), int(Distance)}}) {
+        const bool oneMissing = values[std::size_t(one)] == MissingValue;
+        const bool otherMissing = values[std::size_t(other)] == MissingValue;
+        if (oneMissing == otherMissing)
+            continue;
+        const int missing = oneMissing ? one : other;
+        const int given = oneMissing ? other : one;
+        return Refusal(base + missing,
+                       QStringLiteral("-10000 (Wert nicht angegeben) bei der %1, aber Zeile %2 "
+                                      "gibt die %3 an; beide fehlen nur zusammen.")
+                           .arg(ValueName(missing))
+                           .arg(base + given)
+                           .arg(ValueName(given)));
+    }
+    return {};
+}
+
+} // namespace
+
+QString CatalogueCheck::error() const {
+    QString text;
+    if (!file.isEmpty())
+        text = QStringLiteral("Die Katalogdatei „%1“ wird nicht verwendet: ")
+                   .arg(QDir::toNativeSeparators(file));
+    if (line > 0)
+        text += QStringLiteral("Zeile %1: ").arg(line);
+    return text + fault;
+}
+
+CatalogueCheck CheckCatalogue(QByteArrayView bytes) {
+    if (bytes.size() > MaxCatalogueBytes)
+        return Refusal(0, QStringLiteral("die Datei ist größer als 50 MB."));
+    qsizetype skipped = 0; // a byte order mark
+    if (bytes.startsWith("\xEF\xBB\xBF")) {
+        skipped = 3;
+        bytes = bytes.sliced(skipped);
+    }
+    if (const qsizetype bad = FirstInvalidUtf8(bytes); bad >= 0)
+        return Refusal(
+            LineOfOffset(bytes, bad),
+            QStringLiteral("kein UTF-8-Text (Byte %1 der Datei).").arg(skipped + bad + 1));
+
+    CatalogueCheck check;
+    check.lines = SplitText(bytes);
+    const QStringList& lines = check.lines;
+    if (lines.isEmpty())
+        return Refusal(0, QStringLiteral("die Datei enthält keinen Stern."));
+
+    // First the whole stars, so that a line too many or too few is found where it lies.
+    QHash<QString, int> nameLines; // case-folded name, line number
+    std::array<double, 8> values{};
+    const qsizetype whole = lines.size() / LinesPerStar * LinesPerStar;
+    for (qsizetype first = 0; first < whole; first += LinesPerStar) {
+        const QString& name = lines[first];
+        const int nameLine = int(first) + 1;
+        if (name.isEmpty())
+            return Refusal(nameLine, QStringLiteral("der Name des Sterns fehlt (leere Zeile)."));
+        const QString folded = name.toCaseFolded();
+        if (const auto at = nameLines.constFind(folded); at != nameLines.cend())
+            return Refusal(nameLine, QStringLiteral("der Name %1 steht schon in Zeile %2 "
+                                                    "(Groß- und Kleinschreibung zählen nicht).")
+                                         .arg(Quoted(name))
+                                         .arg(*at));
+        nameLines.insert(folded, nameLine);
+        CatalogueCheck star = CheckStar(lines, first, values);
+        if (!star.accepted())
+            return star;
+    }
+    if (whole != lines.size())
+        return Refusal(int(whole) + 1,
+                       QStringLiteral("der letzte Stern ist unvollständig: die Datei hat %1 "
+                                      "Zeilen, das ist kein Vielfaches von neun (neun Zeilen je "
+                                      "Stern).")
+                           .arg(lines.size()));
+    return check;
+}
+
+CatalogueCheck ReadCatalogueFile(const QString& path) {
+    auto refuse = [&](const QString& fault) {
+        CatalogueCheck check = Refusal(0, fault);
+        check.file = path;
+        return check;
+    };
+    const QFileInfo info(path);
+    if (!info.exists())
+        return refuse(QStringLiteral("die Datei gibt es nicht."));
+    if (info.isDir())
+        return refuse(QStringLiteral("das ist ein Ordner, keine Datei."));
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return refuse(QStringLiteral("sie lässt sich nicht öffnen (%1).").arg(file.errorString()));
+    if (file.size() > MaxCatalogueBytes)
+        return refuse(QStringLiteral("die Datei ist größer als 50 MB."));
+    // A device may tell no size: read at most one byte more than allowed.
+    const QByteArray bytes = file.read(MaxCatalogueBytes + 1);
+    if (file.error() != QFileDevice::NoError)
+        return refuse(QStringLiteral("sie lässt sich nicht lesen (%1).").arg(file.errorString()));
+    CatalogueCheck check = CheckCatalogue(bytes);
+    if (!check.accepted())
+        check.file = path;
+    return check;
+}
+
+} // namespace uhrd

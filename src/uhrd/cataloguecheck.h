@@ -1,0 +1,46 @@
+// Checking a catalogue file before the program uses it in place of the one it carries.
+//
+// A catalogue file holds nine lines a star, as the embedded catalogue does: name, right
+// ascension, declination, the two proper motions, absolute magnitude, visual magnitude,
+// distance and spectral class. The check accepts a file only when
+//   - it is at most MaxCatalogueBytes long and is UTF-8 text (a leading byte order mark is
+//     dropped; lines end in LF or CR LF; a final line break ends the last line);
+//   - its line count is a multiple of nine and it holds at least one star;
+//   - no name line is empty and no name repeats, letter case ignored;
+//   - lines 2 to 8 of each star hold a number: an optional "-", one or more digits, and
+//     optionally a "." or "," followed by one or more digits (no blanks, plus sign or
+//     exponent), small enough for a double;
+//   - -10000, the mark of a value not given, stands only in the lines of the two proper
+//     motions and of absolute magnitude and distance, and each of these two pairs has it in
+//     both lines or in neither.
+// The class line is not checked: the program reads whatever it holds.
+#pragma once
+
+#include <QByteArrayView>
+#include <QString>
+#include <QStringList>
+
+namespace uhrd {
+
+// The largest catalogue file the program reads: 50 MB.
+inline constexpr qint64 MaxCatalogueBytes = 50 * 1000 * 1000;
+
+struct CatalogueCheck {
+    QStringList lines; // the catalogue's lines when accepted
+    int line = 0;      // the line (from 1) where the fault lies; 0 for the file as a whole
+    QString fault;     // why the catalogue was refused; empty when accepted
+    QString file;      // the file's name, when it was read from one
+    bool accepted() const { return fault.isEmpty(); }
+    // The refusal in one line: the file (if any), the line (if any) and the fault.
+    QString error() const;
+};
+
+// Checks a catalogue's bytes and gives its lines or the first fault found. Never reads outside
+// the given bytes.
+CatalogueCheck CheckCatalogue(QByteArrayView bytes);
+
+// Reads a catalogue file, after making sure it is not too large, and checks it. A refusal's
+// error() names the file as well.
+CatalogueCheck ReadCatalogueFile(const QString& path);
+
+} // namespace uhrd

@@ -1,0 +1,54 @@
+// The program's command line: which steps to take in the window and what to give out.
+//
+//   hrd [--catalogue FILE] [--overlays LIST] [--select FILTER] [--star NAME] [--plot]
+//       [--render FILE.png] [--list] [--details] [--csv FILE] [--help]
+//
+// An option's value follows as the next argument or after "=" ("--star=Sonne"). Each option
+// may be given once.
+#pragma once
+
+#include "painting.h"
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace uhrd {
+
+// The radio buttons under "Auswahl".
+enum class SelectFilter { All, Near, Bright, North, South };
+
+struct Selection {
+    SelectFilter filter = SelectFilter::All;
+    // What to type into the limit's edit box, exactly as given; absent keeps the box's text.
+    std::optional<QString> limit;
+};
+
+struct CommandLine {
+    bool help = false;
+    QString catalogue;                // empty: the catalogue the program carries
+    std::optional<Overlays> overlays; // absent: as the window opens
+    std::optional<Selection> selection;
+    std::optional<QString> star;
+    bool plot = false;
+    QString render; // PNG file for the diagram; empty: none
+    bool list = false;
+    bool details = false;
+    QString csv; // table file for the star list; empty: none
+
+    // Whether the program runs without its window: anything asked beyond another catalogue.
+    bool withoutWindow() const;
+};
+
+struct ParsedCommandLine {
+    CommandLine options;
+    QString error; // one line for the user; empty when the arguments are good
+};
+
+// Reads the arguments after the program's name. Never touches files or the window.
+ParsedCommandLine ParseCommandLine(const QStringList& arguments);
+
+// What --help prints.
+QString UsageText();
+
+} // namespace uhrd

@@ -1,0 +1,243 @@
+#include "commandrun.h"
+
+#include "cataloguecheck.h"
+#include "export.h"
+#include "hrdform.h"
+#include "startable.h"
+
+#include "platform/application.h"
+#include "platform/listbox.h"
+#include "platform/paintbox.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <optional>
+#include <stdexcept>
+
+namespace uhrd {
+
+namespace {
+
+void WriteLine(std::FILE* stream, const QString& line) {
+    const QByteArray bytes = line.toUtf8();
+    std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stream);
+    std::fputc('\n', stream);
+}
+
+void WriteText(std::FILE* stream, const QString& text) {
+    const QByteArray bytes = text.toUtf8();
+    std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stream);
+}
+
+QtMessageHandler QtMessages = nullptr;
+
+void QuietMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if ((type == QtCriticalMsg || type == QtFatalMsg) && QtMessages)
+        QtMessages(type, context, message);
+}
+
+// Lets the window handle what is pending: its first painting, and what a click left behind.
+void Settle() {
+    QCoreApplication::sendPostedEvents();
+    platform::processMessages();
+}
+
+// Records the first error report of the run in place of a message box.
+class ReportRecorder {
+public:
+    ReportRecorder() {
+        platform::setErrorReporter([this](const QString&, const QString& text) {
+            if (!m_report)
+                m_report = text;
+        });
+    }
+    ~ReportRecorder() { platform::resetErrorReporter(); }
+    ReportRecorder(const ReportRecorder&) = delete;
+    ReportRecorder& operator=(const ReportRecorder&) = delete;
+    const std::optional<QString>& report() const { return m_report; }
+
+private:
+    std::optional<QString> m_report;
+};
+
+void SetOverlays(Thrdform& window, const Overlays& overlays) {
+    const std::pair<QCheckBox*, bool> boxes[] = {{window.check4, overlays.axes},
+                                                 {window.check2, overlays.grid},
+                                                 {window.check1, overlays.regionNames},
+                                                 {window.check3, overlays.exampleStars}};
+    for (const auto& [box, ticked] : boxes) {
+        if (box->isChecked() != ticked) {
+            box->click();
+            Settle();
+        }
+    }
+}
+
+void Select(Thrdform& window, const Selection& selection) {
+    QRadioButton* button = window.R5;
+    QLineEdit* limitBox = nullptr;
+    switch (selection.filter) {
+    case SelectFilter::All:
+        break;
+    case SelectFilter::Near:
+        button = window.R4;
+        limitBox = window.E10;
+        break;
+    case SelectFilter::Bright:
+        button = window.R3;
+        limitBox = window.E11;
+        break;
+    case SelectFilter::North:
+        button = window.R2;
+        break;
+    case SelectFilter::South:
+        button = window.R1;
+        break;
+    }
+    button->click();
+    if (limitBox && selection.limit)
+        limitBox->setText(*selection.limit);
+    window.Button2->click();
+    Settle();
+}
+
+} // namespace
+
+bool WantsOffscreen(const QStringList& arguments) {
+    const ParsedCommandLine parsed = ParseCommandLine(arguments);
+    if (!parsed.error.isEmpty()) {
+        // A single-dash argument may be one of Qt's own (-style, -reverse ...), which the
+        // application object takes away; then the window may well be meant.
+        for (const QString& argument : arguments)
+            if (argument.startsWith(u'-') && !argument.startsWith(u"--") && argument != u"-h")
+                return false;
+        return true;
+    }
+    return parsed.options.help || parsed.options.withoutWindow();
+}
+
+void PrepareCommandLine(int argc, char** argv) {
+    bool platformChosen = !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray argument(argv[i]);
+        if (argument == "-platform" || argument == "--platform" ||
+            argument.startsWith("-platform=") || argument.startsWith("--platform="))
+            platformChosen = true;
+        arguments << QString::fromLocal8Bit(argument);
+    }
+    if (!WantsOffscreen(arguments))
+        return;
+    if (!platformChosen)
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Without the window, what the program prints is its whole answer: Qt's notes about its
+    // surroundings (a missing runtime directory and the like) would only confuse it.
+    QtMessages = qInstallMessageHandler(QuietMessages);
+}
+
+int RunProgram(const QStringList& arguments) {
+    const ParsedCommandLine parsed = ParseCommandLine(arguments);
+    if (!parsed.error.isEmpty()) {
+        WriteLine(stderr, parsed.error);
+        return ExitUsage;
+    }
+    const CommandLine& options = parsed.options;
+    if (options.help) {
+        WriteText(stdout, UsageText());
+        return ExitOk;
+    }
+
+    QStringList catalogue;
+    if (options.catalogue.isEmpty()) {
+        catalogue = EmbeddedCatalogue();
+    } else {
+        CatalogueCheck check = ReadCatalogueFile(options.catalogue);
+        if (!check.accepted()) {
+            if (options.withoutWindow())
+                WriteLine(stderr, check.error());
+            else
+                platform::reportError(std::runtime_error(check.error().toStdString()));
+            return ExitFailed;
+        }
+        catalogue = std::move(check.lines);
+    }
+
+    if (!options.withoutWindow()) {
+        Thrdform window(std::move(catalogue));
+        return platform::runMainWindow(window);
+    }
+    const int code = RunWithoutWindow(options, catalogue, stdout, stderr);
+    std::fflush(stdout);
+    return code;
+}
+
+int RunWithoutWindow(const CommandLine& options, const QStringList& catalogue, std::FILE* out,
+                     std::FILE* err) {
+    const ReportRecorder recorder;
+    Thrdform window(catalogue);
+    window.show();
+    Settle();
+
+    // Each step as the user would take it; an error report ends the run.
+    auto failed = [&] {
+        if (!recorder.report())
+            return false;
+        WriteLine(err, *recorder.report());
+        return true;
+    };
+    if (failed())
+        return ExitFailed;
+    if (options.overlays) {
+        SetOverlays(window, *options.overlays);
+        if (failed())
+            return ExitFailed;
+    }
+    if (options.selection) {
+        Select(window, *options.selection);
+        if (failed())
+            return ExitFailed;
+    }
+    if (options.star) {
+        const int row = int(window.Listbox1->lines().indexOf(*options.star));
+        if (row < 0) {
+            WriteLine(err, QStringLiteral("Der Stern „%1“ steht nicht in der Sternliste; "
+                                          "„--list“ zeigt, welche Namen sie enthält.")
+                               .arg(*options.star));
+            return ExitUsage;
+        }
+        // The highlight moves to the star, and the list's click runs as the user's would.
+        window.Listbox1->setItemIndex(row);
+        platform::dispatch(window.Listbox1->onClick);
+        Settle();
+        if (failed())
+            return ExitFailed;
+    }
+    if (options.plot) {
+        window.Button1->click();
+        Settle();
+        if (failed())
+            return ExitFailed;
+    }
+
+    QString reason;
+    if (!options.render.isEmpty() && !SavePng(options.render, DiagramPicture(window), &reason)) {
+        WriteLine(err, QStringLiteral("Das Bild wurde nicht gespeichert: %1").arg(reason));
+        return ExitFailed;
+    }
+    if (options.list)
+        for (const QString& line : window.Listbox1->lines())
+            WriteLine(out, line);
+    if (options.details)
+        for (const QString& line : window.Listbox2->lines())
+            WriteLine(out, line);
+    if (!options.csv.isEmpty() && !WriteWholeFile(options.csv, StarListTable(window), &reason)) {
+        WriteLine(err, QStringLiteral("Die Tabelle wurde nicht gespeichert: %1").arg(reason));
+        return ExitFailed;
+    }
+    return ExitOk;
+}
+
+} // namespace uhrd

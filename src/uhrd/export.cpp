@@ -1,0 +1,180 @@
+#include "export.h"
+
+#include "hrdform.h"
+#include "startable.h"
+
+#include "platform/application.h"
+#include "platform/listbox.h"
+#include "platform/paintbox.h"
+
+#include <QAction>
+#include <QBuffer>
+#include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+namespace uhrd {
+
+namespace {
+
+QString Quoted(const QString& text) {
+    return u'„' + QDir::toNativeSeparators(text) + u'“';
+}
+
+QString AskWithFileDialog(QWidget* parent, const QString& caption, const QString& fileName,
+                          const QString& filter, const QString& suffix) {
+    QFileDialog dialog(parent, caption, fileName, filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(suffix);
+    dialog.selectFile(fileName);
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    return dialog.selectedFiles().value(0);
+}
+
+void TellWithMessageBox(QWidget* parent, const QString& caption, const QString& text) {
+    QMessageBox box(QMessageBox::Warning, caption, text, QMessageBox::Ok, parent);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+ExportDialogs& Dialogs() {
+    static ExportDialogs dialogs{AskWithFileDialog, TellWithMessageBox};
+    return dialogs;
+}
+
+// The folder of the last file saved, where the next dialog starts.
+QString& LastFolder() {
+    static QString folder = [] {
+        const QString documents =
+            QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        return documents.isEmpty() ? QDir::homePath() : documents;
+    }();
+    return folder;
+}
+
+// Asks for a file name and writes the data there; a failure is told with its reason.
+void SaveAsked(Thrdform& window, const QString& caption, const QString& fileName,
+               const QString& filter, const QString& suffix, const QString& what,
+               const std::function<bool(const QString&, QString*)>& write) {
+    const QString path =
+        Dialogs().askFileName(&window, caption, LastFolder() + u'/' + fileName, filter, suffix);
+    if (path.isEmpty())
+        return;
+    LastFolder() = QFileInfo(path).absolutePath();
+    QString reason;
+    if (!write(path, &reason))
+        Dialogs().tellFailure(&window, caption,
+                              QStringLiteral("%1 wurde nicht gespeichert: %2").arg(what, reason));
+}
+
+QAction* AddKey(Thrdform& window, const QString& text, const QKeySequence& keys) {
+    auto* action = new QAction(text, &window);
+    action->setShortcut(keys);
+    action->setShortcutContext(Qt::WindowShortcut);
+    window.addAction(action);
+    return action;
+}
+
+} // namespace
+
+bool WriteWholeFile(const QString& path, const QByteArray& data, QString* reason) {
+    const QFileInfo info(path);
+    if (info.isDir()) {
+        *reason = QStringLiteral("%1 ist ein Ordner.").arg(Quoted(path));
+        return false;
+    }
+    if (!info.absoluteDir().exists()) {
+        *reason = QStringLiteral("den Ordner %1 gibt es nicht.").arg(Quoted(info.absolutePath()));
+        return false;
+    }
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        *reason = QStringLiteral("%1 lässt sich nicht anlegen (%2).")
+                      .arg(Quoted(path), file.errorString());
+        return false;
+    }
+    if (file.write(data) != data.size()) {
+        *reason = QStringLiteral("%1 lässt sich nicht schreiben (%2).")
+                      .arg(Quoted(path), file.errorString());
+        file.cancelWriting();
+        return false;
+    }
+    if (!file.commit()) {
+        *reason = QStringLiteral("%1 lässt sich nicht schreiben (%2).")
+                      .arg(Quoted(path), file.errorString());
+        return false;
+    }
+    return true;
+}
+
+bool SavePng(const QString& path, const QImage& picture, QString* reason) {
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    if (!picture.save(&buffer, "PNG")) {
+        *reason = QStringLiteral("das Bild lässt sich nicht als PNG darstellen.");
+        return false;
+    }
+    return WriteWholeFile(path, png, reason);
+}
+
+QImage DiagramPicture(const Thrdform& window) {
+    return window.pbox->surface();
+}
+
+QByteArray StarListTable(const Thrdform& window) {
+    return StarTable(window.Listbox1->lines(), window.star6);
+}
+
+void BindExportKeys(Thrdform& window) {
+    QAction* save =
+        AddKey(window, QStringLiteral("Diagramm speichern"), QKeySequence(Qt::CTRL | Qt::Key_S));
+    QObject::connect(save, &QAction::triggered, &window, [&window] {
+        // Taken before the dialog opens: what the window shows now, markers included.
+        const QImage picture = DiagramPicture(window);
+        SaveAsked(window, QStringLiteral("Diagramm speichern"),
+                  QStringLiteral("Hertzsprung-Russell-Diagramm.png"),
+                  QStringLiteral("PNG-Bilder (*.png)"), QStringLiteral("png"),
+                  QStringLiteral("Das Diagramm"), [picture](const QString& path, QString* reason) {
+                      return SavePng(path, picture, reason);
+                  });
+    });
+
+    QAction* copy =
+        AddKey(window, QStringLiteral("Diagramm kopieren"), QKeySequence(Qt::CTRL | Qt::Key_C));
+    QObject::connect(copy, &QAction::triggered, &window, [&window] {
+        if (QClipboard* clipboard = QGuiApplication::clipboard())
+            clipboard->setImage(DiagramPicture(window));
+    });
+
+    QAction* table = AddKey(window, QStringLiteral("Sternliste exportieren"),
+                            QKeySequence(Qt::CTRL | Qt::Key_E));
+    QObject::connect(table, &QAction::triggered, &window, [&window] {
+        // Reading the catalogue's numbers is the one step here that can raise an error.
+        platform::dispatch([&window] {
+            const QByteArray data = StarListTable(window);
+            SaveAsked(
+                window, QStringLiteral("Sternliste exportieren"), QStringLiteral("Sternliste.csv"),
+                QStringLiteral("Tabellen, durch Semikolon getrennt (*.csv)"), QStringLiteral("csv"),
+                QStringLiteral("Die Sternliste"), [data](const QString& path, QString* reason) {
+                    return WriteWholeFile(path, data, reason);
+                });
+        });
+    });
+}
+
+void SetExportDialogs(ExportDialogs dialogs) {
+    Dialogs() = std::move(dialogs);
+}
+
+void ResetExportDialogs() {
+    Dialogs() = ExportDialogs{AskWithFileDialog, TellWithMessageBox};
+}
+
+} // namespace uhrd

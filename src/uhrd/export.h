@@ -1,0 +1,44 @@
+// Saving what the window shows: the diagram as a PNG picture, the star list as a table. Files
+// are written whole or not at all: the data goes to a temporary file beside the target, which
+// takes the target's name only when everything is written.
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+namespace uhrd {
+
+class Thrdform;
+
+// Writes the data to the file; on failure gives false and the reason in German.
+bool WriteWholeFile(const QString& path, const QByteArray& data, QString* reason);
+
+// Writes the picture as PNG; on failure gives false and the reason.
+bool SavePng(const QString& path, const QImage& picture, QString* reason);
+
+// What the window's paint box shows, markers included, and the star list as a table.
+QImage DiagramPicture(const Thrdform& window);
+QByteArray StarListTable(const Thrdform& window);
+
+// The window's export keys, as actions on the window (no menu, no visible control):
+// Ctrl+S saves the diagram ("Diagramm speichern"), Ctrl+C copies it to the clipboard,
+// Ctrl+E saves the star list as a table ("Sternliste exportieren").
+void BindExportKeys(Thrdform& window);
+
+// How the export keys ask for a file name and tell of a failure. The program shows a file
+// dialog and a message box; tests put their own in place.
+struct ExportDialogs {
+    // Gives the chosen file name, or an empty one when the user cancels.
+    std::function<QString(QWidget* parent, const QString& caption, const QString& fileName,
+                          const QString& filter, const QString& suffix)>
+        askFileName;
+    std::function<void(QWidget* parent, const QString& caption, const QString& text)> tellFailure;
+};
+void SetExportDialogs(ExportDialogs dialogs);
+void ResetExportDialogs();
+
+} // namespace uhrd

@@ -1,0 +1,108 @@
+#include "startable.h"
+
+#include "details.h"
+#include "numbertext.h"
+#include "starrecord.h"
+
+#include <QHash>
+#include <charconv>
+#include <cmath>
+
+namespace uhrd {
+
+namespace {
+
+constexpr qsizetype LinesPerStar = 9;
+
+// The star whose name line is `first`, read as the record reader reads it.
+TStarRecord RecordAt(const QStringList& lines, qsizetype first) {
+    TStarRecord record;
+    double* const numbers[] = {&record.RA,     &record.Dec,    &record.PmRA,    &record.PmDec,
+                               &record.AbsMag, &record.VisMag, &record.Distance};
+    qsizetype line = first;
+    for (double* field : numbers)
+        *field = ParseReal(lines.at(++line));
+    record.SpClass.assign(lines.at(++line));
+    return record;
+}
+
+const char* const Header[] = {"Name",
+                              "Rektaszension [h]",
+                              "Deklination [°]",
+                              "absolute Helligkeit [mag]",
+                              "visuelle Helligkeit [mag]",
+                              "Entfernung [ly]",
+                              "Spektralklasse",
+                              "Temperatur [K]",
+                              "Leuchtkraft [L(Sonne)]",
+                              "Radius [R(Sonne)]",
+                              "Masse [M(Sonne)]"};
+
+void AppendRow(QString& table, const QStringList& fields) {
+    for (qsizetype i = 0; i < fields.size(); ++i) {
+        if (i > 0)
+            table += u';';
+        table += TableField(fields[i]);
+    }
+    table += QLatin1String("\r\n");
+}
+
+} // namespace
+
+QString TableNumber(double value) {
+    if (!std::isfinite(value))
+        return {};
+    // Fixed notation of a double takes at most 309 digits before and 1074 after the point.
+    char buffer[1500];
+    const std::to_chars_result result =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
+    if (result.ec != std::errc())
+        return {};
+    QString text = QString::fromLatin1(buffer, result.ptr - buffer);
+    text.replace(u'.', u',');
+    return text;
+}
+
+QString TableField(const QString& text) {
+    if (!text.contains(u';') && !text.contains(u'"') && !text.contains(u'\n') &&
+        !text.contains(u'\r'))
+        return text;
+    QString quoted = text;
+    quoted.replace(QLatin1String("\""), QLatin1String("\"\""));
+    return u'"' + quoted + u'"';
+}
+
+QByteArray StarTable(const QStringList& names, const QStringList& catalogueLines) {
+    QHash<QString, qsizetype> nameLines;
+    for (qsizetype first = 0; first + LinesPerStar <= catalogueLines.size(); first += LinesPerStar)
+        if (!nameLines.contains(catalogueLines[first])) // a later namesake is never reached
+            nameLines.insert(catalogueLines[first], first);
+
+    QString table;
+    QStringList header;
+    for (const char* title : Header)
+        header << QString::fromUtf8(title);
+    AppendRow(table, header);
+
+    for (const QString& name : names) {
+        QStringList fields{name};
+        const auto at = nameLines.constFind(name);
+        if (at != nameLines.cend()) {
+            const TStarRecord record = RecordAt(catalogueLines, *at);
+            const double temperature = Temperature(record.SpClass.view());
+            const SolarQuantities solar = DeriveSolarQuantities(record.AbsMag, temperature);
+            fields << TableNumber(record.RA) << TableNumber(record.Dec)
+                   << TableNumber(record.AbsMag)
+                   << (record.VisMag != MissingValue ? TableNumber(record.VisMag) : QString())
+                   << (record.Distance >= 0 ? TableNumber(record.Distance) : QString())
+                   << record.SpClass.toString() << TableNumber(temperature) << TableNumber(solar.L)
+                   << TableNumber(solar.R) << TableNumber(solar.M);
+        }
+        while (fields.size() < qsizetype(std::size(Header)))
+            fields << QString();
+        AppendRow(table, fields);
+    }
+    return QByteArray("\xEF\xBB\xBF") + table.toUtf8();
+}
+
+} // namespace uhrd

@@ -1,0 +1,27 @@
+// The star list as a table for spreadsheets: one row a listed star with its catalogue values
+// and the quantities the details list derives from them.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+namespace uhrd {
+
+// A number in full precision: the shortest text that reads back as the same double, never in
+// exponent form, with a decimal comma. Infinite and undefined values give an empty text.
+QString TableNumber(double value);
+
+// One field of a row; quoted when it holds a ";", a '"' or a line break, doubling its '"'.
+QString TableField(const QString& text);
+
+// The table, in UTF-8 with a byte order mark (so that spreadsheet programs recognise the
+// encoding): a header row, then for each of the names, in the given order, its name, right
+// ascension [h], declination [°], absolute and visual magnitude, distance [ly], spectral
+// class, temperature [K], luminosity, radius and mass [solar units]. Fields are separated by
+// ";", rows end in CR LF. A value that the details list leaves out (visual magnitude not
+// given, distance below 0) is an empty field. Each name is looked up as the details list
+// looks it up: the first star of the catalogue lines bearing exactly that name.
+QByteArray StarTable(const QStringList& names, const QStringList& catalogueLines);
+
+} // namespace uhrd
