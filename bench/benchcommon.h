@@ -1,0 +1,26 @@
+// Shared pieces of the benchmarks: the catalogues they run on and a shown window.
+#pragma once
+
+#include "uhrd/hrdform.h"
+
+#include <QStringList>
+#include <memory>
+
+namespace bench {
+
+// Records in the large generated catalogue and in the small one of the embedded catalogue's size.
+inline constexpr int LargeRecords = 126000;
+inline constexpr int SmallRecords = 1827;
+
+// The catalogues, built once: the one the program carries and two generated ones, the small one
+// being the first records of the large one.
+const QStringList& Embedded();
+const QStringList& GeneratedSmall();
+const QStringList& GeneratedLarge();
+
+// A window on the catalogue, shown and settled as at start-up: the selection has run with
+// "alle Sterne" and the diagram is painted. Only one window may exist at a time, since the
+// shown window owns the shared catalogue lines.
+std::unique_ptr<uhrd::Thrdform> ShownWindow(const QStringList& catalogue);
+
+} // namespace bench

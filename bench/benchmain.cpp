@@ -1,0 +1,47 @@
+// Benchmark entry: a QApplication on Qt's offscreen platform (unless another is asked for), so
+// the window's handlers run as they do on screen, then Google Benchmark's usual command line.
+#include "benchcommon.h"
+#include "generatedcatalogue.h"
+
+#include "uhrd/catalogue.h"
+
+#include <QApplication>
+#include <benchmark/benchmark.h>
+
+namespace bench {
+
+const QStringList& Embedded() {
+    static const QStringList lines = uhrd::EmbeddedCatalogue();
+    return lines;
+}
+
+const QStringList& GeneratedSmall() {
+    static const QStringList lines = GenerateCatalogue(SmallRecords);
+    return lines;
+}
+
+const QStringList& GeneratedLarge() {
+    static const QStringList lines = GenerateCatalogue(LargeRecords);
+    return lines;
+}
+
+std::unique_ptr<uhrd::Thrdform> ShownWindow(const QStringList& catalogue) {
+    auto window = std::make_unique<uhrd::Thrdform>(catalogue);
+    window->show();
+    QCoreApplication::processEvents();
+    return window;
+}
+
+} // namespace bench
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,17 @@
+// A synthetic star catalogue of any size, for measuring how costs grow with the catalogue.
+#pragma once
+
+#include <QStringList>
+#include <cstdint>
+
+namespace bench {
+
+// A catalogue of the given number of records, nine lines each, in the embedded catalogue's
+// format and with a similar mix of values: "Sonne" first, then unique names (also when letter
+// case is ignored) of 8 to 16 characters, numbers with up to four decimals and a point, -10000
+// for the two proper motions of about half the records and for absolute magnitude and distance
+// of about 47 % of them, class letters O to M with a subclass digit, and a few N, C and empty
+// classes among the records without a distance. The same arguments always give the same lines.
+QStringList GenerateCatalogue(int records, std::uint64_t seed = 1);
+
+} // namespace bench
