@@ -100,6 +100,8 @@ TEST(Window, StartStatesFontsAndColours) {
     EXPECT_EQ(w.Label2->palette().color(QPalette::WindowText), QColor(0, 0, 128));
     EXPECT_EQ(w.Listbox1->lineHeight(), 14);
     EXPECT_EQ(w.Listbox2->lineHeight(), 14);
+    EXPECT_EQ(w.Listbox1->viewport()->height(), 10 * 14) << "whole lines only";
+    EXPECT_EQ(w.Listbox2->viewport()->height(), 12 * 14) << "whole lines only";
     EXPECT_EQ(w.I1.size(), QSize(442, 600));
     EXPECT_EQ(w.star7.size(), 69);
 }

@@ -41,16 +41,24 @@ public:
             option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
         painter->setFont(option.font);
         const QFontMetrics metrics(option.font);
-        const QRect cell = option.rect.adjusted(2, 0, -2, 0);
+        const QRect cell = option.rect.adjusted(1, 0, -1, 0);
         const int tab = std::max(1, m_box->tabStopPixels());
         int x = cell.left();
         const QStringList pieces = text.split(QLatin1Char('\t'));
         for (int i = 0; i < pieces.size(); ++i) {
-            if (i > 0)
+            const int width = metrics.horizontalAdvance(pieces[i]);
+            if (i > 0) {
+                const int end = x;
                 x = cell.left() + ((x - cell.left()) / tab + 1) * tab;
+                // A piece pushed past the right edge moves left to show whole, as long as it
+                // keeps clear of the text before it.
+                if (x + width > cell.right() + 1)
+                    x = std::max(end + metrics.horizontalAdvance(QLatin1Char(' ')),
+                                 cell.right() + 1 - width);
+            }
             painter->drawText(QRect(x, cell.top(), cell.right() - x + 1, cell.height()),
                               Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, pieces[i]);
-            x += metrics.horizontalAdvance(pieces[i]);
+            x += width;
         }
         painter->restore();
     }
@@ -76,7 +84,22 @@ ListBox::ListBox(QWidget* parent, bool sorted) : QListWidget(parent), m_sorted(s
 
 void ListBox::setLineHeight(int pixels) {
     m_lineHeight = pixels;
+    showWholeLinesOnly();
     doItemsLayout();
+}
+
+void ListBox::resizeEvent(QResizeEvent* event) {
+    QListWidget::resizeEvent(event);
+    showWholeLinesOnly();
+}
+
+void ListBox::showWholeLinesOnly() {
+    // The lines area keeps a height of whole lines; the rest stays empty below it.
+    const QMargins frame = contentsMargins();
+    const int available = height() - frame.top() - frame.bottom();
+    const int spare = m_lineHeight > 0 ? available % m_lineHeight : 0;
+    if (viewportMargins().bottom() != spare)
+        setViewportMargins(0, 0, 0, spare);
 }
 
 void ListBox::setTabWidth(int dialogUnits) {

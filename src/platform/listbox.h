@@ -49,11 +49,13 @@ public:
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
 
 private:
     void placeLines(const QStringList& added);
     void userMovedHighlight();
+    void showWholeLinesOnly();
 
     bool m_sorted;
     int m_lineHeight = 14;
