@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <QVector>
+#include <algorithm>
 #include <cstdlib>
 
 namespace platform {
@@ -26,8 +27,9 @@ QChar SymbolToUnicode(QChar latin) {
     return latin;
 }
 
-Canvas::Canvas(QImage& target, std::function<void()> finished)
-    : m_painter(&target), m_finished(std::move(finished)), m_fontName(QStringLiteral("Verdana")) {
+Canvas::Canvas(QImage& target, std::function<void(const QRect&)> finished)
+    : m_painter(&target), m_finished(std::move(finished)), m_bounds(target.rect()),
+      m_fontName(QStringLiteral("Verdana")) {
     m_painter.setRenderHint(QPainter::Antialiasing, false);
     setPenColor(m_penColor);
     setBrushSolid(m_brushColor);
@@ -37,7 +39,11 @@ Canvas::Canvas(QImage& target, std::function<void()> finished)
 Canvas::~Canvas() {
     m_painter.end();
     if (m_finished)
-        m_finished();
+        m_finished(m_changed & m_bounds);
+}
+
+void Canvas::touched(const QRect& area) {
+    m_changed |= area;
 }
 
 void Canvas::setPenColor(const QColor& color) {
@@ -88,7 +94,12 @@ QString Canvas::shown(const QString& text) const {
 
 void Canvas::ellipse(int x1, int y1, int x2, int y2) {
     // With a one-pixel cosmetic pen Qt paints x1..x1+w and y1..y1+h.
-    m_painter.drawEllipse(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1));
+    const QRect box(x1, y1, x2 - x1 - 1, y2 - y1 - 1);
+    m_painter.drawEllipse(box);
+    // A pixel of margin all round, whatever the corners' order.
+    touched(QRect(QPoint(std::min(x1, x2), std::min(y1, y2)),
+                  QPoint(std::max(x1, x2), std::max(y1, y2)))
+                .adjusted(-1, -1, 1, 1));
 }
 
 void Canvas::moveTo(int x, int y) {
@@ -118,14 +129,18 @@ void Canvas::lineTo(int x, int y) {
             py += sy;
         }
     }
-    if (!points.isEmpty())
+    if (!points.isEmpty()) {
         m_painter.drawPoints(points.constData(), int(points.size()));
+        touched(QRect(m_penPosition, QPoint(x, y)).normalized().adjusted(-1, -1, 1, 1));
+    }
     m_penPosition = QPoint(x, y);
 }
 
 void Canvas::textOut(int x, int y, const QString& text) {
     const QString glyphs = shown(text);
     const QFontMetrics metrics(m_painter.font());
+    // Glyphs may reach beyond their advance; the whole picture counts as changed.
+    touched(m_bounds);
     if (!m_brushClear)
         m_painter.fillRect(QRect(x, y, metrics.horizontalAdvance(glyphs), metrics.height()),
                            m_brushColor);
@@ -146,6 +161,7 @@ int Canvas::textHeight(const QString& text) const {
 
 void Canvas::draw(int x, int y, const QImage& picture) {
     m_painter.drawImage(x, y, picture);
+    touched(QRect(QPoint(x, y), picture.size()));
 }
 
 } // namespace platform

@@ -19,8 +19,9 @@ QChar SymbolToUnicode(QChar latin);
 
 class Canvas {
 public:
-    // Draws on the picture until the canvas ends; then `finished` runs, if given.
-    explicit Canvas(QImage& target, std::function<void()> finished = {});
+    // Draws on the picture until the canvas ends; then `finished` runs, if given, with a
+    // rectangle of the picture that holds every pixel the canvas may have changed.
+    explicit Canvas(QImage& target, std::function<void(const QRect& changed)> finished = {});
     ~Canvas();
     Canvas(const Canvas&) = delete;
     Canvas& operator=(const Canvas&) = delete;
@@ -54,9 +55,12 @@ public:
 private:
     QString shown(const QString& text) const;
     void applyFont();
+    void touched(const QRect& area);
 
     QPainter m_painter;
-    std::function<void()> m_finished;
+    std::function<void(const QRect&)> m_finished;
+    QRect m_bounds;  // the whole picture
+    QRect m_changed; // what the drawing so far may have changed
     QColor m_penColor = Qt::black;
     QColor m_brushColor = Qt::white;
     bool m_brushClear = false;

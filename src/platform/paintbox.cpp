@@ -14,7 +14,7 @@ PaintBox::PaintBox(QWidget* parent) : QWidget(parent) {
 }
 
 Canvas PaintBox::canvas() {
-    return Canvas(m_surface, [this] { surfaceChanged(); });
+    return Canvas(m_surface, [this](const QRect& changed) { surfaceChanged(changed); });
 }
 
 void PaintBox::copyFrom(const QImage& picture) {
@@ -23,7 +23,7 @@ void PaintBox::copyFrom(const QImage& picture) {
         painter.setCompositionMode(QPainter::CompositionMode_Source);
         painter.drawImage(0, 0, picture);
     }
-    surfaceChanged();
+    surfaceChanged(rect());
 }
 
 void PaintBox::invalidate() {
@@ -31,15 +31,23 @@ void PaintBox::invalidate() {
     update();
 }
 
-void PaintBox::surfaceChanged() {
+void PaintBox::surfaceChanged(const QRect& changed) {
     if (m_inPaintHandler)
         return;
     // Our own drawing: the next paint event only shows the surface. A system request that
     // arrives in between finds the flag cleared by invalidate() or by a fresh exposure.
-    if (!updatesEnabled() || !isVisible())
+    if (!updatesEnabled() || !isVisible()) {
+        m_screenStale = true;
+        return;
+    }
+    // Only the changed part is copied to the screen (a plot run changes a few pixels for each
+    // star), unless the screen may lag behind the surface elsewhere too.
+    const QRect shown = m_screenStale ? rect() : changed;
+    if (shown.isEmpty())
         return;
     m_ownDrawingOnly = true;
-    update();
+    update(shown);
+    m_screenStale = false;
 }
 
 void PaintBox::resizeEvent(QResizeEvent*) {
@@ -53,11 +61,17 @@ void PaintBox::resizeEvent(QResizeEvent*) {
 }
 
 void PaintBox::paintEvent(QPaintEvent* event) {
+    const bool whole = event->rect().contains(rect());
     if (!m_ownDrawingOnly && onPaint) {
         m_inPaintHandler = true;
         dispatch(onPaint);
         m_inPaintHandler = false;
+        // The handler may have changed the whole surface, and only this rectangle is shown.
+        if (!whole)
+            m_screenStale = true;
     }
+    if (whole)
+        m_screenStale = false;
     m_ownDrawingOnly = false;
     QPainter painter(this);
     painter.drawImage(event->rect(), m_surface, event->rect());

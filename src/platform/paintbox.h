@@ -32,11 +32,14 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void surfaceChanged();
+    void surfaceChanged(const QRect& changed);
 
     QImage m_surface;
     bool m_ownDrawingOnly = false;
     bool m_inPaintHandler = false;
+    // The screen may differ from the surface outside the next change, so the next change is
+    // shown over the whole box.
+    bool m_screenStale = false;
 };
 
 } // namespace platform
