@@ -17,7 +17,7 @@ namespace {
 
 constexpr int LinesPerStar = 9;
 
-// What lines 2 to 8 of a star hold, for the messages.
+// What lines 2 to 8 of a star hold, for the messages: as subject and after "bei der".
 const std::array<const char*, 7> ValueNames = {"Rektaszension",
                                                "Deklination",
                                                "Eigenbewegung in Rektaszension",
@@ -25,12 +25,23 @@ const std::array<const char*, 7> ValueNames = {"Rektaszension",
                                                "absolute Helligkeit",
                                                "visuelle Helligkeit",
                                                "Entfernung"};
+const std::array<const char*, 7> ValueNamesAfterBeiDer = {"Rektaszension",
+                                                          "Deklination",
+                                                          "Eigenbewegung in Rektaszension",
+                                                          "Eigenbewegung in Deklination",
+                                                          "absoluten Helligkeit",
+                                                          "visuellen Helligkeit",
+                                                          "Entfernung"};
 
 // Offsets of the value lines within a star, counted from its name line.
 enum ValueLine { RA = 1, Dec, PmRA, PmDec, AbsMag, VisMag, Distance };
 
 QString ValueName(int offset) {
     return QString::fromUtf8(ValueNames[std::size_t(offset - 1)]);
+}
+
+QString ValueNameAfterBeiDer(int offset) {
+    return QString::fromUtf8(ValueNamesAfterBeiDer[std::size_t(offset - 1)]);
 }
 
 CatalogueCheck Refusal(int line, const QString& fault) {
@@ -160,7 +171,7 @@ CatalogueCheck CheckStar(const QStringList& lines, qsizetype first, std::array<d
                            QStringLiteral("-10000 (Wert nicht angegeben) ist bei der %1 nicht "
                                           "erlaubt, nur bei Eigenbewegung, absoluter Helligkeit "
                                           "und Entfernung.")
-                               .arg(ValueName(offset)));
+                               .arg(ValueNameAfterBeiDer(offset)));
     for (auto [one, other] : {std::pair{int(PmRA), int(PmDec)}, {int(AbsMag), int(Distance)}}) {
         const bool oneMissing = values[std::size_t(one)] == MissingValue;
         const bool otherMissing = values[std::size_t(other)] == MissingValue;
@@ -171,7 +182,7 @@ CatalogueCheck CheckStar(const QStringList& lines, qsizetype first, std::array<d
         return Refusal(base + missing,
                        QStringLiteral("-10000 (Wert nicht angegeben) bei der %1, aber Zeile %2 "
                                       "gibt die %3 an; beide fehlen nur zusammen.")
-                           .arg(ValueName(missing))
+                           .arg(ValueNameAfterBeiDer(missing))
                            .arg(base + given)
                            .arg(ValueName(given)));
     }

@@ -1,0 +1,190 @@
+// Reading the command line: good lines give the steps and outputs, bad ones one clear error.
+#include "uhrd/commandline.h"
+#include "uhrd/commandrun.h"
+
+#include <QStringList>
+#include <gtest/gtest.h>
+
+using uhrd::CommandLine;
+using uhrd::ParseCommandLine;
+using uhrd::SelectFilter;
+
+namespace {
+
+QStringList Arguments(std::initializer_list<const char*> texts) {
+    QStringList arguments;
+    for (const char* text : texts)
+        arguments << QString::fromUtf8(text);
+    return arguments;
+}
+
+// The options in a short text, in the order the run takes them.
+std::string Describe(const CommandLine& o) {
+    QStringList parts;
+    if (o.help)
+        parts << "help";
+    if (!o.catalogue.isEmpty())
+        parts << "catalogue=" + o.catalogue;
+    if (o.overlays) {
+        QStringList on;
+        if (o.overlays->axes)
+            on << "axes";
+        if (o.overlays->grid)
+            on << "grid";
+        if (o.overlays->regionNames)
+            on << "labels";
+        if (o.overlays->exampleStars)
+            on << "examples";
+        parts << "overlays=" + (on.isEmpty() ? QStringLiteral("none") : on.join(u','));
+    }
+    if (o.selection) {
+        static const char* const names[] = {"all", "near", "bright", "north", "south"};
+        QString text = QStringLiteral("select=") + names[int(o.selection->filter)];
+        if (o.selection->limit)
+            text += u':' + *o.selection->limit;
+        parts << text;
+    }
+    if (o.star)
+        parts << "star=[" + *o.star + "]";
+    if (o.plot)
+        parts << "plot";
+    if (!o.render.isEmpty())
+        parts << "render=" + o.render;
+    if (o.list)
+        parts << "list";
+    if (o.details)
+        parts << "details";
+    if (!o.csv.isEmpty())
+        parts << "csv=" + o.csv;
+    return parts.join(u' ').toStdString();
+}
+
+struct GoodCase {
+    const char* name;
+    std::initializer_list<const char*> arguments;
+    const char* options;
+    bool withoutWindow;
+};
+
+const GoodCase GoodCases[] = {
+    {"Nothing", {}, "", false},
+    {"CatalogueAloneKeepsTheWindow", {"--catalogue", "sterne.txt"}, "catalogue=sterne.txt", false},
+    {"ValueAfterEquals", {"--catalogue=sterne.txt", "--list"}, "catalogue=sterne.txt list", true},
+    {"AllOptions",
+     {"--catalogue", "k.txt", "--overlays", "axes,grid,labels,examples", "--select", "near:4,3",
+      "--star", "Cen Proxima", "--plot", "--render", "d.png", "--list", "--details", "--csv",
+      "t.csv"},
+     "catalogue=k.txt overlays=axes,grid,labels,examples select=near:4,3 star=[Cen Proxima] "
+     "plot render=d.png list details csv=t.csv",
+     true},
+    {"OrderOfOptionsDoesNotMatter",
+     {"--list", "--plot", "--select", "south", "--overlays", "grid"},
+     "overlays=grid select=south plot list",
+     true},
+    {"OverlaysNone", {"--overlays", "none", "--list"}, "overlays=none list", true},
+    {"OverlaysWithBlanks", {"--overlays", "examples, axes"}, "overlays=axes,examples", true},
+    {"OverlayTwiceIsOnce", {"--overlays", "grid,grid"}, "overlays=grid", true},
+    {"SelectAll", {"--select", "all"}, "select=all", true},
+    {"SelectNorth", {"--select", "north"}, "select=north", true},
+    {"NearWithPoint", {"--select", "near:4.3"}, "select=near:4.3", true},
+    {"BrightNegativeLimit", {"--select", "bright:-1"}, "select=bright:-1", true},
+    {"LimitKeptAsTyped", {"--select", "bright:1e400"}, "select=bright:1e400", true},
+    {"NearWithoutLimitKeepsTheBox", {"--select", "near"}, "select=near", true},
+    {"StarNameWithBlankAndComma", {"--star", "Psc Zeta B "}, "star=[Psc Zeta B ]", true},
+    {"StarNameStartingWithDash", {"--star=-x"}, "star=[-x]", true},
+    {"HelpWinsOverEverything", {"--list", "--help", "--bogus"}, "help", false},
+    {"ShortHelp", {"-h"}, "help", false},
+};
+
+void PrintTo(const GoodCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class GoodCommandLines : public testing::TestWithParam<GoodCase> {};
+
+TEST_P(GoodCommandLines, GiveTheirSteps) {
+    const GoodCase& c = GetParam();
+    const uhrd::ParsedCommandLine parsed = ParseCommandLine(Arguments(c.arguments));
+    ASSERT_TRUE(parsed.error.isEmpty()) << parsed.error.toStdString();
+    EXPECT_EQ(Describe(parsed.options), c.options);
+    EXPECT_EQ(parsed.options.withoutWindow(), c.withoutWindow);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, GoodCommandLines, testing::ValuesIn(GoodCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct BadCase {
+    const char* name;
+    std::initializer_list<const char*> arguments;
+    const char* saying; // a part of the error
+};
+
+const BadCase BadCases[] = {
+    {"UnknownOption", {"--bogus"}, "Unbekannte Option „--bogus“"},
+    {"UnknownOptionWithValue", {"--bogus=1"}, "Unbekannte Option „--bogus“"},
+    {"SingleDash", {"-list"}, "Unbekannte Option „-list“"},
+    {"StrayArgument", {"--list", "sterne.txt"}, "Unerwartetes Argument „sterne.txt“"},
+    {"MissingValueAtTheEnd", {"--star"}, "Bei --star fehlt der Wert"},
+    {"OptionInPlaceOfValue", {"--render", "--list"}, "Bei --render fehlt der Wert"},
+    {"EmptyValue", {"--csv="}, "Bei --csv fehlt der Wert"},
+    {"EmptyCatalogueName", {"--catalogue", ""}, "Bei --catalogue fehlt der Wert"},
+    {"ValueForAFlag", {"--plot=yes"}, "--plot nimmt keinen Wert"},
+    {"OptionTwice", {"--list", "--list"}, "--list ist doppelt"},
+    {"UnknownOverlay", {"--overlays", "axes,stars"}, "Unbekannte Ebene „stars“"},
+    {"EmptyOverlayItem", {"--overlays", "axes,,grid"}, "Unbekannte Ebene „“"},
+    {"NoneWithOthers", {"--overlays", "none,axes"}, "„none“ steht bei --overlays allein"},
+    {"OverlayInOtherCase", {"--overlays", "Axes"}, "Unbekannte Ebene „Axes“"},
+    {"UnknownFilter", {"--select", "east"}, "Unbekannte Auswahl „east“"},
+    {"LimitForAHemisphere", {"--select", "north:5"}, "„north“ hat keine Grenze"},
+    {"EmptyLimit", {"--select", "near:"}, "Bei „--select near:“ fehlt die Grenze"},
+    {"FilterInGerman", {"--select", "alle"}, "Unbekannte Auswahl „alle“"},
+};
+
+void PrintTo(const BadCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class BadCommandLines : public testing::TestWithParam<BadCase> {};
+
+TEST_P(BadCommandLines, GiveOneClearLine) {
+    const BadCase& c = GetParam();
+    const uhrd::ParsedCommandLine parsed = ParseCommandLine(Arguments(c.arguments));
+    EXPECT_TRUE(parsed.error.contains(QString::fromUtf8(c.saying))) << parsed.error.toStdString();
+    EXPECT_FALSE(parsed.error.contains(u'\n'));
+    EXPECT_FALSE(parsed.options.withoutWindow()) << "nothing of a bad line is run";
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, BadCommandLines, testing::ValuesIn(BadCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CommandLine, OffscreenOnlyWhenNoWindowIsMeant) {
+    struct Case {
+        const char* name;
+        std::initializer_list<const char*> arguments;
+        bool offscreen;
+    } cases[] = {
+        {"NoArguments", {}, false},
+        {"CatalogueAlone", {"--catalogue", "k.txt"}, false},
+        {"List", {"--list"}, true},
+        {"CatalogueAndRender", {"--catalogue", "k.txt", "--render", "d.png"}, true},
+        {"Help", {"--help"}, true},
+        {"ErrorInOurOptions", {"--bogus"}, true},
+        // Qt's own options are taken away by the application object; the window may be meant.
+        {"QtStyleOption", {"-style", "fusion"}, false},
+        {"QtOptionWithOurs", {"-reverse", "--list"}, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(uhrd::WantsOffscreen(Arguments(c.arguments)), c.offscreen) << c.name;
+}
+
+TEST(CommandLine, UsageNamesEveryOption) {
+    const QString usage = uhrd::UsageText();
+    for (const char* option : {"--catalogue", "--overlays", "--select", "--star", "--plot",
+                               "--render", "--list", "--details", "--csv", "--help"})
+        EXPECT_TRUE(usage.contains(QString::fromUtf8(option))) << option;
+    for (const char* word : {"axes", "grid", "labels", "examples", "none",
+                             "near:", "bright:", "north", "south", "all"})
+        EXPECT_TRUE(usage.contains(QString::fromUtf8(word))) << word;
+}
+
+} // namespace

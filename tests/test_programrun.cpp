@@ -1,0 +1,318 @@
+// The built program run from its command line, compared with the same steps taken in the
+// window in this process; and its exit codes and messages for what goes wrong.
+#include "windowfixture.h"
+
+#include "platform/application.h"
+#include "platform/listbox.h"
+#include "platform/paintbox.h"
+#include "uhrd/commandrun.h"
+#include "uhrd/startable.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+QString Fixture(const char* name) {
+    return QStringLiteral(HRD_FIXTURES "/") + QString::fromUtf8(name);
+}
+
+struct Outcome {
+    int exitCode = -1;
+    QByteArray out;
+    QByteArray err;
+    QStringList outLines() const { return QString::fromUtf8(out).split(u'\n', Qt::SkipEmptyParts); }
+};
+
+// Runs the program as a user would from a shell without a display.
+Outcome RunHrd(const QStringList& arguments) {
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+        environment.remove(QString::fromLatin1(name));
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(HRD_EXECUTABLE), arguments);
+    Outcome run;
+    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit)
+        return run;
+    run.exitCode = process.exitCode();
+    run.out = process.readAllStandardOutput();
+    run.err = process.readAllStandardError();
+    return run;
+}
+
+QStringList WithGoodCatalogue(QStringList arguments) {
+    return QStringList{QStringLiteral("--catalogue"), Fixture("catalogues/good.txt")} + arguments;
+}
+
+// The steps of one command line, taken in the window as a user takes them.
+struct Steps {
+    const char* name;
+    QStringList arguments;
+    std::function<void(uhrd::Thrdform&)> inWindow;
+};
+
+void ClickRow(uhrd::Thrdform& w, const char* name) {
+    const int row = int(w.Listbox1->lines().indexOf(QString::fromUtf8(name)));
+    ASSERT_GE(row, 0) << name;
+    w.Listbox1->setItemIndex(row);
+    platform::dispatch(w.Listbox1->onClick);
+}
+
+const QString Near = QStringLiteral("near:4,3");
+
+std::vector<Steps> StepCases() {
+    return {
+        {"AsTheWindowOpens", {}, [](uhrd::Thrdform&) {}},
+        {"AllOverlays",
+         {QStringLiteral("--overlays"), QStringLiteral("axes,grid,labels,examples")},
+         [](uhrd::Thrdform& w) {
+             w.check1->click();
+             w.check2->click();
+             w.check3->click();
+         }},
+        {"NoOverlaysAndAStar",
+         {QStringLiteral("--overlays"), QStringLiteral("none"), QStringLiteral("--star"),
+          QStringLiteral("Cep Krüger 60A")},
+         [](uhrd::Thrdform& w) {
+             w.check4->click();
+             ClickRow(w, "Cep Krüger 60A");
+         }},
+        {"NearStarsPlotted",
+         {QStringLiteral("--select"), Near, QStringLiteral("--plot")},
+         [](uhrd::Thrdform& w) {
+             w.R4->click();
+             w.E10->setText(QStringLiteral("4,3"));
+             w.Button2->click();
+             w.Button1->click();
+         }},
+        {"SouthWithGridStarAndPlot",
+         {QStringLiteral("--overlays"), QStringLiteral("grid,axes"), QStringLiteral("--select"),
+          QStringLiteral("south"), QStringLiteral("--star"), QStringLiteral("Cen Proxima"),
+          QStringLiteral("--plot")},
+         [](uhrd::Thrdform& w) {
+             w.check2->click();
+             w.R1->click();
+             w.Button2->click();
+             ClickRow(w, "Cen Proxima");
+             w.Button1->click();
+         }},
+        {"BrightWithTrailingBlankName",
+         {QStringLiteral("--select"), QStringLiteral("bright:7"), QStringLiteral("--star"),
+          QStringLiteral("Psc Zeta B ")},
+         [](uhrd::Thrdform& w) {
+             w.R3->click();
+             w.E11->setText(QStringLiteral("7"));
+             w.Button2->click();
+             ClickRow(w, "Psc Zeta B ");
+         }},
+    };
+}
+
+class ProgramRun : public testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(folder.isValid()); }
+    QStringList filesInFolder() const {
+        return QDir(folder.path())
+            .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    }
+    QTemporaryDir folder;
+};
+
+TEST_F(ProgramRun, GivesWhatTheWindowShowsAfterTheSameSteps) {
+    for (const Steps& steps : StepCases()) {
+        SCOPED_TRACE(steps.name);
+        const QString png = folder.filePath(QString::fromUtf8(steps.name) + QStringLiteral(".png"));
+        const Outcome run =
+            RunHrd(WithGoodCatalogue(steps.arguments) + QStringList{QStringLiteral("--render"), png,
+                                                                    QStringLiteral("--list"),
+                                                                    QStringLiteral("--details")});
+        ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+        EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
+
+        const auto window = ShownWindow(FixtureLines("catalogues/good.txt"));
+        steps.inWindow(*window);
+        QCoreApplication::processEvents();
+
+        const QImage rendered(png, "PNG");
+        ASSERT_FALSE(rendered.isNull());
+        const QImage& shown = window->pbox->surface();
+        EXPECT_EQ(rendered.convertToFormat(shown.format()), shown);
+        // --list then --details: the star list's lines, then the details list's.
+        EXPECT_EQ(run.outLines(), window->Listbox1->lines() + window->Listbox2->lines());
+    }
+}
+
+TEST_F(ProgramRun, EmbeddedCatalogueWithoutOptionsOfItsOwn) {
+    const Outcome run = RunHrd({QStringLiteral("--list")});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const auto window = ShownWindow();
+    EXPECT_EQ(run.outLines(), window->Listbox1->lines());
+}
+
+TEST_F(ProgramRun, DetailsAreTabbedLinesInUtf8) {
+    const Outcome run = RunHrd(WithGoodCatalogue(
+        {QStringLiteral("--star"), QStringLiteral("Cep Krüger 60A"), QStringLiteral("--details")}));
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QStringList lines = run.outLines();
+    ASSERT_EQ(lines.size(), 11);
+    EXPECT_EQ(lines[0], QStringLiteral("Sternname\tCep Krüger 60A"));
+    EXPECT_EQ(lines[5], QStringLiteral("Entfernung\t13,1 ly"));
+}
+
+TEST_F(ProgramRun, CsvIsTheStarListTable) {
+    const QString csv = folder.filePath(QStringLiteral("sterne.csv"));
+    const Outcome run = RunHrd(WithGoodCatalogue({QStringLiteral("--csv"), csv}));
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    QFile file(csv);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QList<QByteArray> rows = file.readAll().split('\n');
+    // The header, the nine stars with a distance in the list's order, the end.
+    ASSERT_EQ(rows.size(), 11);
+    const auto window = ShownWindow(FixtureLines("catalogues/good.txt"));
+    for (int i = 0; i < 9; ++i)
+        EXPECT_TRUE(QString::fromUtf8(rows[i + 1])
+                        .startsWith(uhrd::TableField(window->Listbox1->line(i)) + u';'))
+            << i;
+}
+
+TEST_F(ProgramRun, HelpExplainsTheOptions) {
+    const Outcome run = RunHrd({QStringLiteral("--help")});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_TRUE(run.out.contains("--render DATEI.png"));
+    EXPECT_TRUE(run.err.isEmpty());
+}
+
+struct ErrorCase {
+    const char* name;
+    QStringList arguments;
+    int exitCode;
+    const char* message; // the whole of stderr
+};
+
+std::vector<ErrorCase> ErrorCases() {
+    const QString bad = Fixture("catalogues/duplicate-name.txt");
+    return {
+        {"UnknownOption",
+         {QStringLiteral("--bogus")},
+         2,
+         "Unbekannte Option „--bogus“. „hrd --help“ erklärt alle Optionen.\n"},
+        {"MissingArgument",
+         {QStringLiteral("--list"), QStringLiteral("--star")},
+         2,
+         "Bei --star fehlt der Wert, z. B. „--star Sonne“.\n"},
+        {"UnknownFilter",
+         {QStringLiteral("--select"), QStringLiteral("west")},
+         2,
+         "Unbekannte Auswahl „west“ bei --select; möglich sind all, near:LICHTJAHRE, "
+         "bright:MAGNITUDE, north oder south.\n"},
+        {"StarNotInTheList",
+         {QStringLiteral("--select"), QStringLiteral("north"), QStringLiteral("--star"),
+          QStringLiteral("Cen Proxima")},
+         2,
+         "Der Stern „Cen Proxima“ steht nicht in der Sternliste; „--list“ zeigt, welche Namen "
+         "sie enthält.\n"},
+        {"StarNameInOtherCase",
+         {QStringLiteral("--star"), QStringLiteral("sonne")},
+         2,
+         "Der Stern „sonne“ steht nicht in der Sternliste; „--list“ zeigt, welche Namen sie "
+         "enthält.\n"},
+        {"LimitOverflows",
+         {QStringLiteral("--select"), QStringLiteral("near:1e400"), QStringLiteral("--list")},
+         1,
+         "Gleitkommaüberlauf.\n"},
+        {"CatalogueRefused",
+         {QStringLiteral("--catalogue"), bad, QStringLiteral("--list")},
+         1,
+         nullptr},
+    };
+}
+
+TEST_F(ProgramRun, ErrorsGiveTheirExitCodeAndOneLine) {
+    for (const ErrorCase& c : ErrorCases()) {
+        SCOPED_TRACE(c.name);
+        const QString png = folder.filePath(QStringLiteral("d.png"));
+        QStringList arguments = c.arguments;
+        if (!arguments.contains(QStringLiteral("--catalogue")))
+            arguments = WithGoodCatalogue(arguments);
+        const Outcome run = RunHrd(arguments + QStringList{QStringLiteral("--render"), png});
+        EXPECT_EQ(run.exitCode, c.exitCode);
+        if (c.message) {
+            EXPECT_EQ(run.err.toStdString(), c.message);
+        }
+        EXPECT_EQ(run.err.count('\n'), 1) << run.err.toStdString();
+        EXPECT_TRUE(run.out.isEmpty()) << "nothing is given out after an error";
+        EXPECT_TRUE(filesInFolder().isEmpty()) << "the picture is not written";
+    }
+}
+
+TEST_F(ProgramRun, RefusedCatalogueNamesFileLineAndFault) {
+    const QString bad = Fixture("catalogues/duplicate-name.txt");
+    const Outcome run = RunHrd({QStringLiteral("--catalogue"), bad, QStringLiteral("--list")});
+    EXPECT_EQ(run.exitCode, 1);
+    const QString message = QString::fromUtf8(run.err);
+    EXPECT_TRUE(message.contains(QStringLiteral("duplicate-name.txt"))) << run.err.toStdString();
+    EXPECT_TRUE(message.contains(QStringLiteral("Zeile 19: der Name „SONNE“ steht schon in "
+                                                "Zeile 1")))
+        << run.err.toStdString();
+}
+
+TEST_F(ProgramRun, FailedWritesLeaveNoFile) {
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("ordner")));
+    struct Case {
+        const char* name;
+        QStringList arguments;
+        const char* reason;
+    } cases[] = {
+        {"RenderIntoMissingFolder",
+         {QStringLiteral("--render"), folder.filePath(QStringLiteral("fehlt/d.png"))},
+         "Das Bild wurde nicht gespeichert: den Ordner"},
+        {"RenderOntoAFolder",
+         {QStringLiteral("--render"), folder.filePath(QStringLiteral("ordner"))},
+         "Das Bild wurde nicht gespeichert: "},
+        {"CsvIntoMissingFolder",
+         {QStringLiteral("--csv"), folder.filePath(QStringLiteral("fehlt/t.csv"))},
+         "Die Tabelle wurde nicht gespeichert: den Ordner"},
+        {"CsvNameTooLong",
+         {QStringLiteral("--csv"), folder.filePath(QString(300, u'x') + QStringLiteral(".csv"))},
+         "Die Tabelle wurde nicht gespeichert: "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Outcome run = RunHrd(WithGoodCatalogue(c.arguments));
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_TRUE(run.err.startsWith(c.reason)) << run.err.toStdString();
+        EXPECT_EQ(run.err.count('\n'), 1) << run.err.toStdString();
+        EXPECT_EQ(filesInFolder(), QStringList{QStringLiteral("ordner")});
+        EXPECT_TRUE(QDir(folder.filePath(QStringLiteral("ordner"))).isEmpty());
+    }
+}
+
+TEST(ProgramStart, RefusedCatalogueForTheWindowIsReportedInAMessageBox) {
+    QString caption;
+    QString text;
+    platform::setErrorReporter([&](const QString& c, const QString& t) {
+        caption = c;
+        text = t;
+    });
+    const QString previousTitle = platform::applicationTitle();
+    platform::setApplicationTitle(QStringLiteral("Hertzsprung-Russell-Diagramm"));
+    const int code =
+        uhrd::RunProgram({QStringLiteral("--catalogue"), Fixture("catalogues/ten-lines.txt")});
+    platform::setApplicationTitle(previousTitle);
+    platform::resetErrorReporter();
+    EXPECT_EQ(code, 1);
+    EXPECT_EQ(caption, QStringLiteral("Hertzsprung-Russell-Diagramm"));
+    EXPECT_TRUE(text.contains(QStringLiteral("ten-lines.txt"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Zeile 10: "))) << text.toStdString();
+}
+
+} // namespace
