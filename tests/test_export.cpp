@@ -11,6 +11,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -195,6 +196,25 @@ TEST_F(WindowExport, CtrlCCopiesTheDiagram) {
     EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(shown.format()), shown);
     EXPECT_TRUE(asked.empty());
     expectUnchanged();
+}
+
+TEST_F(WindowExport, CtrlCCopiesTheDiagramAlsoFromTheStarList) {
+    // The list would copy its highlighted name; the window's key comes first.
+    QGuiApplication::clipboard()->clear();
+    window->Listbox1->setFocus();
+    QTest::keyClick(window->Listbox1, Qt::Key_C, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(shown.format()), shown);
+    EXPECT_TRUE(QGuiApplication::clipboard()->text().isEmpty());
+}
+
+TEST_F(WindowExport, EditBoxKeepsItsOwnCopy) {
+    QGuiApplication::clipboard()->clear();
+    window->E10->setFocus();
+    window->E10->selectAll();
+    QTest::keyClick(window->E10, Qt::Key_C, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("32"));
 }
 
 TEST_F(WindowExport, CtrlESavesTheStarListAsTheTable) {

@@ -178,6 +178,8 @@ int RunWithoutWindow(const CommandLine& options, const QStringList& catalogue, s
                      std::FILE* err) {
     const ReportRecorder recorder;
     Thrdform window(catalogue);
+    // Shown as far as the window itself can tell, but never on a screen, whatever the platform.
+    window.setAttribute(Qt::WA_DontShowOnScreen);
     window.show();
     Settle();
 
