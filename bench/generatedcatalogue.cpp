@@ -1,5 +1,7 @@
 #include "generatedcatalogue.h"
 
+#include "uhrd/catalogue.h"
+
 #include <QString>
 #include <cstdlib>
 
@@ -77,7 +79,7 @@ QString ClassText(Random& random, bool hasDistance) {
 
 } // namespace
 
-QStringList GenerateCatalogue(int records, std::uint64_t seed) {
+QByteArray GenerateCatalogueText(int records, std::uint64_t seed) {
     QStringList lines;
     lines.reserve(qsizetype(records) * 9);
     Random random(seed);
@@ -107,7 +109,13 @@ QStringList GenerateCatalogue(int records, std::uint64_t seed) {
         lines << (hasDistance ? Decimal(random.between(1, 49000), 1) : missing);   // Distance
         lines << ClassText(random, hasDistance);
     }
-    return lines;
+    QByteArray text = lines.join(QLatin1Char('\n')).toUtf8();
+    text += '\n';
+    return text;
+}
+
+QStringList GenerateCatalogue(int records, std::uint64_t seed) {
+    return uhrd::SplitLines(GenerateCatalogueText(records, seed));
 }
 
 } // namespace bench

@@ -1,6 +1,7 @@
 // A synthetic star catalogue of any size, for measuring how costs grow with the catalogue.
 #pragma once
 
+#include <QByteArray>
 #include <QStringList>
 #include <cstdint>
 
@@ -11,7 +12,12 @@ namespace bench {
 // case is ignored) of 8 to 16 characters, numbers with up to four decimals and a point, -10000
 // for the two proper motions of about half the records and for absolute magnitude and distance
 // of about 47 % of them, class letters O to M with a subclass digit, and a few N, C and empty
-// classes among the records without a distance. The same arguments always give the same lines.
+// classes among the records without a distance. The same arguments always give the same text:
+// UTF-8, one line a line, each ended by a line feed.
+QByteArray GenerateCatalogueText(int records, std::uint64_t seed = 1);
+
+// The generated catalogue's lines as the program reads a catalogue text (SplitLines), so that
+// they lie in memory as a catalogue read from a resource or a file does.
 QStringList GenerateCatalogue(int records, std::uint64_t seed = 1);
 
 } // namespace bench

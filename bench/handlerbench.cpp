@@ -4,8 +4,10 @@
 #include "benchcommon.h"
 
 #include "platform/application.h"
+#include "platform/canvas.h"
 #include "platform/listbox.h"
 #include "platform/paintbox.h"
+#include "uhrd/diagram.h"
 #include "uhrd/sharedstate.h"
 
 #include <QCheckBox>
@@ -89,6 +91,37 @@ void D3C(benchmark::State& state, Catalogue catalogue) {
         records, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
+// The plot run's own work without its processing of events: the same walk, list search and
+// markers as D3C, each marker drawn on the paint box's surface through a canvas of its own.
+// The paint box's updates are off, since requests to show the markers would only pile up
+// without event processing.
+void PlotRunWithoutEvents(benchmark::State& state, Catalogue catalogue) {
+    auto window = bench::ShownWindow(catalogue());
+    window->pbox->setUpdatesEnabled(false);
+    const uhrd::DiagramFrame frame = uhrd::FormFrame(window->pbox->size(), window->I1.size());
+    int plotted = 0;
+    uhrd::TStarRecord record;
+    for (auto _ : state) {
+        uhrd::LineCursor = 0;
+        while (uhrd::LineCursor + 9 <= uhrd::StarLines->size()) {
+            const QString name = uhrd::StarLines->at(uhrd::LineCursor);
+            uhrd::ReadStarRecord(record);
+            if (record.AbsMag != uhrd::MissingValue && window->Listbox1->holdsIgnoringCase(name)) {
+                platform::Canvas canvas = window->pbox->canvas();
+                uhrd::DrawMarker(canvas,
+                                 uhrd::DiagramPoint(frame, record.SpClass.view(), record.AbsMag));
+                ++plotted;
+            }
+        }
+    }
+    const double records = double(window->star6.size() / 9);
+    state.counters["records"] = records;
+    state.counters["plotted_per_run"] =
+        benchmark::Counter(plotted, benchmark::Counter::kAvgIterations);
+    state.counters["per_record"] = benchmark::Counter(
+        records, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
 // One processing of pending events with nothing pending: what the plot run spends on the event
 // loop for each record at the least.
 void IdleProcessMessages(benchmark::State& state) {
@@ -112,6 +145,11 @@ HANDLER(PB14P, all_overlays, true);
 HANDLER(D3C, embedded, &bench::Embedded);
 HANDLER(D3C, generated_1827, &bench::GeneratedSmall);
 BENCHMARK_CAPTURE(D3C, generated_126000, &bench::GeneratedLarge)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+HANDLER(PlotRunWithoutEvents, embedded, &bench::Embedded);
+HANDLER(PlotRunWithoutEvents, generated_1827, &bench::GeneratedSmall);
+BENCHMARK_CAPTURE(PlotRunWithoutEvents, generated_126000, &bench::GeneratedLarge)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
 BENCHMARK(IdleProcessMessages)->Unit(benchmark::kMicrosecond);
