@@ -28,10 +28,11 @@ QString Quoted(const QString& text) {
 
 QString AskWithFileDialog(QWidget* parent, const QString& caption, const QString& fileName,
                           const QString& filter, const QString& suffix) {
-    QFileDialog dialog(parent, caption, fileName, filter);
+    const QFileInfo suggested(fileName);
+    QFileDialog dialog(parent, caption, suggested.absolutePath(), filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(suffix);
-    dialog.selectFile(fileName);
+    dialog.selectFile(suggested.fileName());
     if (dialog.exec() != QDialog::Accepted)
         return {};
     return dialog.selectedFiles().value(0);
@@ -53,7 +54,7 @@ QString& LastFolder() {
     static QString folder = [] {
         const QString documents =
             QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-        return documents.isEmpty() ? QDir::homePath() : documents;
+        return !documents.isEmpty() && QDir(documents).exists() ? documents : QDir::homePath();
     }();
     return folder;
 }
