@@ -99,24 +99,32 @@ int LineOfOffset(QByteArrayView bytes, qsizetype offset) {
     return int(bytes.first(offset).count('\n')) + 1;
 }
 
-// The lines of well-formed UTF-8 text: LF or CR LF ends a line, a final line break ends the
-// last line.
-QStringList SplitText(QByteArrayView bytes) {
-    QStringList lines;
-    qsizetype start = 0;
-    while (start < bytes.size()) {
-        qsizetype end = bytes.indexOf('\n', start);
+// Reads well-formed UTF-8 text line by line: LF or CR LF ends a line, a final line break ends
+// the last line.
+class LineReader {
+public:
+    explicit LineReader(QByteArrayView bytes) : m_bytes(bytes) {}
+    bool next(QString& line) {
+        if (m_start >= m_bytes.size())
+            return false;
+        qsizetype end = m_bytes.indexOf('\n', m_start);
         const bool broken = end >= 0;
         if (!broken)
-            end = bytes.size();
+            end = m_bytes.size();
         qsizetype stop = end;
-        if (broken && stop > start && bytes[stop - 1] == '\r')
+        if (broken && stop > m_start && m_bytes[stop - 1] == '\r')
             --stop;
-        lines.append(QString::fromUtf8(bytes.sliced(start, stop - start)));
-        start = end + 1;
+        line = QString::fromUtf8(m_bytes.sliced(m_start, stop - m_start));
+        m_start = end + 1;
+        return true;
     }
-    return lines;
-}
+
+private:
+    QByteArrayView m_bytes;
+    qsizetype m_start = 0;
+};
+
+using StarText = std::array<QString, std::size_t(LinesPerStar)>;
 
 // The catalogue's number form: an optional "-", digits, optionally "." or "," and digits.
 bool IsCatalogueNumber(QStringView text) {
@@ -147,12 +155,12 @@ QString Quoted(const QString& line) {
     return u'„' + shown + u'“';
 }
 
-// Checks the star whose name line is `first` (from 0); gives the values of its lines 2 to 8 or
-// the refusal.
-CatalogueCheck CheckStar(const QStringList& lines, qsizetype first, std::array<double, 8>& values) {
-    const int base = int(first) + 1; // line number of the name line
+// Checks the value lines of a star whose name stands in line `base`: the number form and the
+// marks of values not given.
+CatalogueCheck CheckValues(const StarText& star, int base) {
+    std::array<double, std::size_t(LinesPerStar)> values{};
     for (int offset = RA; offset <= Distance; ++offset) {
-        const QString& line = lines[first + offset];
+        const QString& line = star[std::size_t(offset)];
         const int number = base + offset;
         if (!IsCatalogueNumber(line))
             return Refusal(number, QStringLiteral("%1 ist keine Zahl (%2 erwartet, z. B. „4.72“ "
@@ -214,38 +222,41 @@ CatalogueCheck CheckCatalogue(QByteArrayView bytes) {
             LineOfOffset(bytes, bad),
             QStringLiteral("kein UTF-8-Text (Byte %1 der Datei).").arg(skipped + bad + 1));
 
+    // Star by star, so that a line too many or too few is found where it lies, and a broken
+    // file is refused before much of it is taken in.
     CatalogueCheck check;
-    check.lines = SplitText(bytes);
-    const QStringList& lines = check.lines;
-    if (lines.isEmpty())
-        return Refusal(0, QStringLiteral("die Datei enthält keinen Stern."));
-
-    // First the whole stars, so that a line too many or too few is found where it lies.
     QHash<QString, int> nameLines; // case-folded name, line number
-    std::array<double, 8> values{};
-    const qsizetype whole = lines.size() / LinesPerStar * LinesPerStar;
-    for (qsizetype first = 0; first < whole; first += LinesPerStar) {
-        const QString& name = lines[first];
-        const int nameLine = int(first) + 1;
+    LineReader reader(bytes);
+    StarText star;
+    for (int base = 1;; base += LinesPerStar) {
+        int read = 0;
+        while (read < LinesPerStar && reader.next(star[std::size_t(read)]))
+            ++read;
+        if (read == 0)
+            break;
+        if (read < LinesPerStar)
+            return Refusal(base,
+                           QStringLiteral("der letzte Stern ist unvollständig: die Datei hat %1 "
+                                          "Zeilen, das ist kein Vielfaches von neun (neun Zeilen "
+                                          "je Stern).")
+                               .arg(base - 1 + read));
+        const QString& name = star[0];
         if (name.isEmpty())
-            return Refusal(nameLine, QStringLiteral("der Name des Sterns fehlt (leere Zeile)."));
+            return Refusal(base, QStringLiteral("der Name des Sterns fehlt (leere Zeile)."));
         const QString folded = name.toCaseFolded();
         if (const auto at = nameLines.constFind(folded); at != nameLines.cend())
-            return Refusal(nameLine, QStringLiteral("der Name %1 steht schon in Zeile %2 "
-                                                    "(Groß- und Kleinschreibung zählen nicht).")
-                                         .arg(Quoted(name))
-                                         .arg(*at));
-        nameLines.insert(folded, nameLine);
-        CatalogueCheck star = CheckStar(lines, first, values);
-        if (!star.accepted())
-            return star;
+            return Refusal(base, QStringLiteral("der Name %1 steht schon in Zeile %2 "
+                                                "(Groß- und Kleinschreibung zählen nicht).")
+                                     .arg(Quoted(name))
+                                     .arg(*at));
+        nameLines.insert(folded, base);
+        if (CatalogueCheck values = CheckValues(star, base); !values.accepted())
+            return values;
+        for (const QString& line : star)
+            check.lines.append(line);
     }
-    if (whole != lines.size())
-        return Refusal(int(whole) + 1,
-                       QStringLiteral("der letzte Stern ist unvollständig: die Datei hat %1 "
-                                      "Zeilen, das ist kein Vielfaches von neun (neun Zeilen je "
-                                      "Stern).")
-                           .arg(lines.size()));
+    if (check.lines.isEmpty())
+        return Refusal(0, QStringLiteral("die Datei enthält keinen Stern."));
     return check;
 }
 
