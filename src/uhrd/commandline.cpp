@@ -8,13 +8,13 @@ namespace {
 
 enum class Option { Catalogue, Overlays, Select, Star, Plot, Render, List, Details, Csv, Count };
 
-struct OptionSpec {
+struct KnownOption {
     const char* name;
     Option option;
     const char* valueExample; // nullptr: the option takes no value
 };
 
-const OptionSpec Options[] = {
+const KnownOption Options[] = {
     {"--catalogue", Option::Catalogue, "sterne.txt"},
     {"--overlays", Option::Overlays, "axes,grid"},
     {"--select", Option::Select, "near:32"},
@@ -26,10 +26,10 @@ const OptionSpec Options[] = {
     {"--csv", Option::Csv, "sterne.csv"},
 };
 
-const OptionSpec* FindOption(const QString& name) {
-    for (const OptionSpec& spec : Options)
-        if (name == QLatin1String(spec.name))
-            return &spec;
+const KnownOption* FindOption(const QString& name) {
+    for (const KnownOption& known : Options)
+        if (name == QLatin1String(known.name))
+            return &known;
     return nullptr;
 }
 
@@ -134,16 +134,16 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
         }
         const qsizetype equals = argument.indexOf(u'=');
         const QString name = equals < 0 ? argument : argument.left(equals);
-        const OptionSpec* spec = FindOption(name);
-        if (!spec)
+        const KnownOption* known = FindOption(name);
+        if (!known)
             return fail(QStringLiteral("Unbekannte Option %1.").arg(Quoted(name)) + SeeHelp);
-        bool& given = seen[std::size_t(spec->option)];
+        bool& given = seen[std::size_t(known->option)];
         if (given)
             return fail(QStringLiteral("Die Option %1 ist doppelt angegeben.").arg(name));
         given = true;
 
         QString value;
-        if (!spec->valueExample) {
+        if (!known->valueExample) {
             if (equals >= 0)
                 return fail(QStringLiteral("Die Option %1 nimmt keinen Wert.").arg(name));
         } else {
@@ -153,10 +153,10 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
                 value = arguments[++i];
             if (value.isEmpty())
                 return fail(QStringLiteral("Bei %1 fehlt der Wert, z. B. „%1 %2“.")
-                                .arg(name, QString::fromUtf8(spec->valueExample)));
+                                .arg(name, QString::fromUtf8(known->valueExample)));
         }
 
-        switch (spec->option) {
+        switch (known->option) {
         case Option::Catalogue:
             options.catalogue = value;
             break;
