@@ -8,3 +8,13 @@ jobs=$(nproc)
 cmake -S . -B build -DHRD_TESTS=ON >/dev/null
 cmake --build build -j"$jobs"
 ctest --test-dir build --output-on-failure -j"$jobs"
+
+# Everything once more with AddressSanitizer and UndefinedBehaviorSanitizer; any finding, leaks
+# included, fails. The options hold for the build too: test discovery runs the test programs.
+sanitized() {
+  ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1 \
+  UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 "$@"
+}
+cmake -S . -B build-asan -DHRD_TESTS=ON -DHRD_SANITIZE=ON >/dev/null
+sanitized cmake --build build-asan -j"$jobs"
+sanitized ctest --test-dir build-asan --output-on-failure -j"$jobs" --label-exclude display
