@@ -69,6 +69,11 @@ const ReadCase ReadCases[] = {
     {"ZeroWithHugeExponent", u"0e99999999999999999999999"_s, 0},
     {"ThousandDigitsScaledBack", u"1"_s + Repeated('0', 999) + u"e-999"_s, 1},
     {"ThousandZeroDecimalsThenOne", u"0."_s + Repeated('0', 999) + u"1e1000"_s, 1},
+    // Exponents beyond the bound where values surely overflow or vanish, balanced by the
+    // length of the text.
+    {"LongDecimalsBalanceALargeExponent", u"0."_s + Repeated('0', 130000) + u"1e130001"_s, 1},
+    {"LongDigitsBalanceASmallExponent", u"1"_s + Repeated('0', 130000) + u"e-130000"_s, 1},
+    {"LongDecimalsBelowALargeExponent", u"0."_s + Repeated('0', 130050) + u"1e130000"_s, 1e-51},
     // Half-way between 2^53 and 2^53 + 2 goes to even, but a non-zero digit far behind decides
     // for the upper neighbour.
     {"HalfWayLongTail", u"9007199254740993."_s + Repeated('0', 900), 9007199254740992.0},

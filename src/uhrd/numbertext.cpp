@@ -28,6 +28,10 @@ constexpr int KeptDigits = 780;
 // cut to it so that absurd exponents cannot overflow the arithmetic.
 constexpr std::int64_t ExponentBound = 100000;
 
+// The exponent as written is cut here, not at ExponentBound: the decimals of a long text count
+// against it before the sum is cut: "0.", 100000 zeros and "1e100006" read as 1e5.
+constexpr std::int64_t WrittenExponentBound = 1000000000000000;
+
 bool IsDigit(QChar c) {
     return c.unicode() >= u'0' && c.unicode() <= u'9';
 }
@@ -92,7 +96,8 @@ double ReadReal(QStringView text, bool commaIsPoint) {
             return 0;
         std::int64_t written = 0;
         while (i < size && IsDigit(text[i])) {
-            written = std::min<std::int64_t>(written * 10 + DigitValue(text[i++]), ExponentBound);
+            written =
+                std::min<std::int64_t>(written * 10 + DigitValue(text[i++]), WrittenExponentBound);
         }
         exponent += negativeExponent ? -written : written;
     }
