@@ -1,0 +1,92 @@
+// Fuzzes the check of catalogue files: any bytes are either refused with a message or accepted,
+// never a crash, a hang or a read outside the bytes (AddressSanitizer watches the input, which
+// libFuzzer hands over in a buffer of exactly its size). What is accepted must keep the rules
+// the check promises.
+#include "fuzzcommon.h"
+
+#include "platform/errors.h"
+#include "uhrd/cataloguecheck.h"
+#include "uhrd/numbertext.h"
+
+#include <QByteArrayView>
+#include <QSet>
+#include <cstdint>
+
+namespace {
+
+// An optional "-", digits, optionally "." or "," and digits; nothing else.
+bool IsPlainNumber(const QString& line) {
+    int digitsBefore = 0, separators = 0, digitsAfter = 0;
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        const QChar c = line[i];
+        if (c == u'-' && i == 0)
+            continue;
+        if (c >= u'0' && c <= u'9')
+            ++(separators == 0 ? digitsBefore : digitsAfter);
+        else if ((c == u'.' || c == u',') && separators == 0)
+            ++separators;
+        else
+            return false;
+    }
+    return digitsBefore > 0 && (separators == 0 || digitsAfter > 0);
+}
+
+void CheckAccepted(const uhrd::CatalogueCheck& check, QByteArrayView bytes) {
+    const QStringList& lines = check.lines;
+    if (lines.isEmpty() || lines.size() % 9 != 0)
+        fuzz::Fail("CheckCatalogue", QString::fromUtf8(bytes), "accepted a line count not 9n");
+    if (check.line != 0)
+        fuzz::Fail("CheckCatalogue", QString::fromUtf8(bytes), "accepted with a fault line");
+    QSet<QString> names;
+    for (qsizetype base = 0; base < lines.size(); base += 9) {
+        const QString& name = lines[base];
+        if (name.isEmpty())
+            fuzz::Fail("CheckCatalogue", name, "accepted an empty name");
+        if (names.contains(name.toCaseFolded()))
+            fuzz::Fail("CheckCatalogue", name, "accepted a name twice");
+        names.insert(name.toCaseFolded());
+        double values[7];
+        for (int k = 0; k < 7; ++k) {
+            const QString& line = lines[base + 1 + k];
+            if (!IsPlainNumber(line))
+                fuzz::Fail("CheckCatalogue", line, "accepted a value line that is no number");
+            try {
+                values[k] = uhrd::ParseReal(line);
+            } catch (const platform::FloatingPointOverflow&) {
+                fuzz::Fail("CheckCatalogue", line, "accepted a number too large for a double");
+            }
+            if (line.contains(u'\n') || line.contains(u'\r'))
+                fuzz::Fail("CheckCatalogue", line, "kept a line break in a line");
+        }
+        // -10000 only for the proper motions and absolute magnitude and distance, in pairs.
+        const double missing = -10000;
+        if (values[0] == missing || values[1] == missing || values[5] == missing)
+            fuzz::Fail("CheckCatalogue", name, "accepted -10000 where a value is required");
+        if ((values[2] == missing) != (values[3] == missing) ||
+            (values[4] == missing) != (values[6] == missing))
+            fuzz::Fail("CheckCatalogue", name, "accepted -10000 in only one line of a pair");
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    fuzz::StartApplication(argc, argv);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const QByteArrayView bytes(reinterpret_cast<const char*>(data), qsizetype(size));
+    const uhrd::CatalogueCheck check = uhrd::CheckCatalogue(bytes);
+    if (check.accepted()) {
+        CheckAccepted(check, bytes);
+    } else {
+        if (check.error().isEmpty())
+            fuzz::Fail("CheckCatalogue", QString::fromUtf8(bytes), "refused without a message");
+        if (!check.lines.isEmpty())
+            fuzz::Fail("CheckCatalogue", QString::fromUtf8(bytes), "refused but gave lines");
+        if (check.line < 0 || check.line > bytes.count('\n') + 1)
+            fuzz::Fail("CheckCatalogue", QString::fromUtf8(bytes), "named a line not there");
+    }
+    return 0;
+}
