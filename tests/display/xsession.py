@@ -313,7 +313,7 @@ class Session:
         if self._own_workdir and not os.environ.get("HRD_KEEP_SHOTS"):
             shutil.rmtree(self.workdir, ignore_errors=True)
 
-    # --- the program ----------------------------------------------------------------------------
+    # --- the program --------------------------------------------------------------------------
 
     def running(self):
         return self.app is not None and self.app.poll() is None
@@ -332,7 +332,7 @@ class Session:
         self.app.send_signal(signal.SIGCONT)
         self._stopped = False
 
-    # --- X tools ----------------------------------------------------------------------------------
+    # --- X tools ------------------------------------------------------------------------------
 
     def run(self, *args, check=True, timeout=30):
         result = subprocess.run(list(args), env=self.env, stdout=subprocess.PIPE,
@@ -393,7 +393,7 @@ class Session:
                           "a message box to close")
         raise AssertionError("message boxes keep coming back")
 
-    # --- input, in window coordinates ----------------------------------------------------------------
+    # --- input, in window coordinates ---------------------------------------------------------
 
     def _screen(self, point):
         return str(self.origin[0] + point[0]), str(self.origin[1] + point[1])
@@ -427,7 +427,7 @@ class Session:
         else:
             self.key("BackSpace")
 
-    # --- screenshots -------------------------------------------------------------------------------------
+    # --- screenshots --------------------------------------------------------------------------
 
     def shot(self, keep_as=None):
         self._shots += 1
@@ -451,11 +451,8 @@ class Session:
 
     def wait_for_shot(self, predicate, timeout, what):
         """Takes screenshots until one satisfies predicate; returns that screenshot."""
-        last = []
-
         def probe():
             shot = self.shot()
-            last[:] = [shot]
             return shot if predicate(shot) else None
 
         return self.wait_for(probe, timeout, what)
