@@ -7,6 +7,7 @@ jobs=$(nproc)
 
 cmake -S . -B build -DHRD_TESTS=ON >/dev/null
 cmake --build build -j"$jobs"
+# Includes the leak check of a short session under valgrind (label valgrind).
 ctest --test-dir build --output-on-failure -j"$jobs"
 
 # Everything once more with AddressSanitizer and UndefinedBehaviorSanitizer; any finding, leaks
@@ -18,3 +19,6 @@ sanitized() {
 cmake -S . -B build-asan -DHRD_TESTS=ON -DHRD_SANITIZE=ON >/dev/null
 sanitized cmake --build build-asan -j"$jobs"
 sanitized ctest --test-dir build-asan --output-on-failure -j"$jobs" --label-exclude display
+
+# The fuzz targets briefly, as a smoke test; fuzz/run.sh SECONDS runs them for longer.
+fuzz/run.sh 20
