@@ -236,3 +236,19 @@ TEST(PaintBox, OwnDrawingStaysUntilTheNextPainting) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(Canvas, BlanksKeepVerdanasWidth) {
+    platform::Bitmap bitmap(10, 10);
+    platform::Canvas canvas(bitmap.image());
+    for (int pixels : {12, 13}) {
+        canvas.setFont(QStringLiteral("Verdana"), pixels);
+        const int blank = canvas.textWidth(QStringLiteral("O           B")) -
+                          canvas.textWidth(QStringLiteral("O")) -
+                          canvas.textWidth(QStringLiteral("B"));
+        EXPECT_EQ(blank, 11 * qRound(pixels * 720.0 / 2048.0)) << pixels;
+    }
+}
+
+} // namespace

@@ -1,5 +1,6 @@
 #include "canvas.h"
 
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QVector>
 #include <algorithm>
@@ -77,9 +78,16 @@ void Canvas::setFontName(const QString& family) {
 }
 
 void Canvas::applyFont() {
-    QFont font(m_fontName == SymbolFamily ? SymbolStandIn : m_fontName);
+    const QString family = m_fontName == SymbolFamily ? SymbolStandIn : m_fontName;
+    QFont font(family);
     font.setPixelSize(m_fontPixelSize);
     font.setBold(m_bold);
+    // Texts such as the class row place their words with runs of blanks, measured for Verdana,
+    // whose blank is 720/2048 of the font size. A stand-in font keeps that blank width; its
+    // other glyphs are close to Verdana's.
+    m_blankWidth = QFontMetrics(font).horizontalAdvance(QLatin1Char(' '));
+    if (family == QLatin1String("Verdana") && QFontInfo(font).family() != family)
+        m_blankWidth = qRound(m_fontPixelSize * 720.0 / 2048.0);
     m_painter.setFont(font);
 }
 
@@ -136,22 +144,46 @@ void Canvas::lineTo(int x, int y) {
     m_penPosition = QPoint(x, y);
 }
 
-void Canvas::textOut(int x, int y, const QString& text) {
-    const QString glyphs = shown(text);
+// The text's words with their offsets from its start, each blank taking the blank width.
+std::vector<std::pair<int, QString>> Canvas::words(const QString& text) const {
     const QFontMetrics metrics(m_painter.font());
+    const QString glyphs = shown(text);
+    std::vector<std::pair<int, QString>> placed;
+    int x = 0;
+    qsizetype start = 0;
+    while (start <= glyphs.size()) {
+        qsizetype end = glyphs.indexOf(QLatin1Char(' '), start);
+        if (end < 0)
+            end = glyphs.size();
+        const QString word = glyphs.mid(start, end - start);
+        if (!word.isEmpty())
+            placed.emplace_back(x, word);
+        x += metrics.horizontalAdvance(word);
+        if (end < glyphs.size())
+            x += m_blankWidth;
+        start = end + 1;
+    }
+    placed.emplace_back(x, QString()); // the end of the text
+    return placed;
+}
+
+void Canvas::textOut(int x, int y, const QString& text) {
+    const QFontMetrics metrics(m_painter.font());
+    const auto placed = words(text);
     // Glyphs may reach beyond their advance; the whole picture counts as changed.
     touched(m_bounds);
     if (!m_brushClear)
-        m_painter.fillRect(QRect(x, y, metrics.horizontalAdvance(glyphs), metrics.height()),
-                           m_brushColor);
+        m_painter.fillRect(QRect(x, y, placed.back().first, metrics.height()), m_brushColor);
     const QPen pen = m_painter.pen();
     m_painter.setPen(m_fontColor);
-    m_painter.drawText(x, y + metrics.ascent(), glyphs);
+    for (const auto& [offset, word] : placed)
+        if (!word.isEmpty())
+            m_painter.drawText(x + offset, y + metrics.ascent(), word);
     m_painter.setPen(pen);
 }
 
 int Canvas::textWidth(const QString& text) const {
-    return QFontMetrics(m_painter.font()).horizontalAdvance(shown(text));
+    return words(text).back().first;
 }
 
 int Canvas::textHeight(const QString& text) const {

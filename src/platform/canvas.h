@@ -10,6 +10,8 @@
 #include <QPoint>
 #include <QString>
 #include <functional>
+#include <utility>
+#include <vector>
 
 namespace platform {
 
@@ -54,6 +56,7 @@ public:
 
 private:
     QString shown(const QString& text) const;
+    std::vector<std::pair<int, QString>> words(const QString& text) const;
     void applyFont();
     void touched(const QRect& area);
 
@@ -67,6 +70,7 @@ private:
     QColor m_fontColor = Qt::black;
     QString m_fontName;
     int m_fontPixelSize = 13;
+    int m_blankWidth = 4;
     bool m_bold = false;
     QPoint m_penPosition;
 };
