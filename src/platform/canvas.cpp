@@ -77,18 +77,30 @@ void Canvas::setFontName(const QString& family) {
     applyFont();
 }
 
-void Canvas::applyFont() {
-    const QString family = m_fontName == SymbolFamily ? SymbolStandIn : m_fontName;
-    QFont font(family);
+QFont Canvas::chosenFont() const {
+    QFont font(m_fontName == SymbolFamily ? SymbolStandIn : m_fontName);
     font.setPixelSize(m_fontPixelSize);
     font.setBold(m_bold);
+    return font;
+}
+
+void Canvas::applyFont() {
+    m_painter.setFont(chosenFont());
+    // Measured at the first text: most canvases (a star's marker) draw none.
+    m_blankWidth = -1;
+}
+
+int Canvas::blankWidth() const {
+    if (m_blankWidth >= 0)
+        return m_blankWidth;
+    const QFont font = chosenFont();
     // Texts such as the class row place their words with runs of blanks, measured for Verdana,
     // whose blank is 720/2048 of the font size. A stand-in font keeps that blank width; its
     // other glyphs are close to Verdana's.
     m_blankWidth = QFontMetrics(font).horizontalAdvance(QLatin1Char(' '));
-    if (family == QLatin1String("Verdana") && QFontInfo(font).family() != family)
+    if (font.family() == QLatin1String("Verdana") && QFontInfo(font).family() != font.family())
         m_blankWidth = qRound(m_fontPixelSize * 720.0 / 2048.0);
-    m_painter.setFont(font);
+    return m_blankWidth;
 }
 
 QString Canvas::shown(const QString& text) const {
@@ -160,7 +172,7 @@ std::vector<std::pair<int, QString>> Canvas::words(const QString& text) const {
             placed.emplace_back(x, word);
         x += metrics.horizontalAdvance(word);
         if (end < glyphs.size())
-            x += m_blankWidth;
+            x += blankWidth();
         start = end + 1;
     }
     placed.emplace_back(x, QString()); // the end of the text

@@ -57,7 +57,9 @@ public:
 private:
     QString shown(const QString& text) const;
     std::vector<std::pair<int, QString>> words(const QString& text) const;
+    QFont chosenFont() const;
     void applyFont();
+    int blankWidth() const;
     void touched(const QRect& area);
 
     QPainter m_painter;
@@ -70,7 +72,7 @@ private:
     QColor m_fontColor = Qt::black;
     QString m_fontName;
     int m_fontPixelSize = 13;
-    int m_blankWidth = 4;
+    mutable int m_blankWidth = -1; // -1 until measured for the current font
     bool m_bold = false;
     QPoint m_penPosition;
 };
