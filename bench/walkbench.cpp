@@ -1,12 +1,15 @@
 // The catalogue walk that every handler makes, beside a bare loop that only converts the same
 // value lines with std::from_chars.
 #include "benchcommon.h"
+#include "generatedcatalogue.h"
 
 #include "uhrd/catalogue.h"
 #include "uhrd/sharedstate.h"
 
 #include <benchmark/benchmark.h>
 #include <charconv>
+#include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -23,8 +26,7 @@ void SetPerRecordCounters(benchmark::State& state, qsizetype lineCount) {
 }
 
 // A whole walk as the selection makes it: the name line by reference, then ReadStarRecord.
-void Walk(benchmark::State& state, Catalogue catalogue) {
-    const QStringList& lines = catalogue();
+void WalkLines(benchmark::State& state, const QStringList& lines) {
     uhrd::StarLines = std::make_unique<QStringList>(lines);
     uhrd::TStarRecord record;
     for (auto _ : state) {
@@ -38,6 +40,21 @@ void Walk(benchmark::State& state, Catalogue catalogue) {
     }
     uhrd::StarLines.reset();
     SetPerRecordCounters(state, lines.size());
+}
+
+void Walk(benchmark::State& state, Catalogue catalogue) {
+    WalkLines(state, catalogue());
+}
+
+// The walk on generated catalogues of growing size, to show where the cost per record steps up
+// as the lines outgrow the processor's caches.
+void WalkBySize(benchmark::State& state) {
+    static std::map<std::int64_t, QStringList> catalogues;
+    auto found = catalogues.find(state.range(0));
+    if (found == catalogues.end())
+        found =
+            catalogues.emplace(state.range(0), bench::GenerateCatalogue(int(state.range(0)))).first;
+    WalkLines(state, found->second);
 }
 
 // Only the conversion of lines 2 to 8 of each record, from bytes already in memory.
@@ -70,3 +87,12 @@ BENCHMARK_CAPTURE(BareFromChars, generated_1827, &bench::GeneratedSmall)
 BENCHMARK_CAPTURE(Walk, generated_126000, &bench::GeneratedLarge)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BareFromChars, generated_126000, &bench::GeneratedLarge)
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(WalkBySize)
+    ->Arg(bench::SmallRecords)
+    ->Arg(4000)
+    ->Arg(8000)
+    ->Arg(16000)
+    ->Arg(32000)
+    ->Arg(64000)
+    ->Arg(bench::LargeRecords)
+    ->Unit(benchmark::kMicrosecond);
