@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Builds the benchmarks (build-bench, -DHRD_BENCHMARKS=ON) and runs them on Qt's offscreen
+# platform, five repetitions each, then prints the figures that bench/README.md compares with
+# the goals. Never part of the tests. Extra arguments go to Google Benchmark, e.g.
+#   bench/run.sh --benchmark_filter='R6C|LB5C'
+set -euo pipefail
+cd "$(dirname "$0")/.."
+cmake -S . -B build-bench -DHRD_BENCHMARKS=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build-bench -j"$(nproc)" --target hrdbench
+
+echo "embedded catalogue: $(wc -l <resources/catalogue.txt) lines;" \
+     "$(nproc) cores; $(lscpu | sed -n 's/^Model name: *//p')"
+QT_QPA_PLATFORM=offscreen build-bench/bench/hrdbench \
+  --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
+  --benchmark_out=build-bench/bench-results.json --benchmark_out_format=json "$@"
+python3 bench/report.py build-bench/bench-results.json
