@@ -167,6 +167,8 @@ TEST(Window, RadioAndEditChangeNothingUntilSelected) {
 TEST(MainIcon, OrangeStarOnTransparentBackground) {
     const QImage icon = uhrd::MakeMainIconImage();
     ASSERT_EQ(icon.size(), QSize(64, 64));
+    EXPECT_EQ(icon.format(), QImage::Format_Indexed8);
+    EXPECT_LE(icon.colorCount(), 256);
     EXPECT_EQ(qAlpha(icon.pixel(0, 0)), 0);
     EXPECT_EQ(qAlpha(icon.pixel(63, 63)), 0);
     int orange = 0;

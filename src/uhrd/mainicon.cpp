@@ -11,7 +11,7 @@ QImage MakeMainIconImage() {
     QImage image(Size, Size, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
     QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setRenderHint(QPainter::Antialiasing, false); // few exact colours for the palette
 
     // A five-pointed star whose arms are ridges: each arm has a lit and a shaded facet, lit
     // from the upper left, so the star looks raised.
@@ -48,7 +48,15 @@ QImage MakeMainIconImage() {
     painter.setBrush(Qt::NoBrush);
     painter.setPen(QPen(outline, 1.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.drawPolygon(starOutline);
-    return image;
+    painter.end();
+    // An icon of 256 colours with a transparent background, as the program's icon always was:
+    // drawn without smoothing, the star has a handful of colours, each kept exactly.
+    QList<QRgb> palette;
+    for (int y = 0; y < Size; ++y)
+        for (int x = 0; x < Size; ++x)
+            if (!palette.contains(image.pixel(x, y)))
+                palette.append(image.pixel(x, y));
+    return image.convertToFormat(QImage::Format_Indexed8, palette, Qt::AvoidDither);
 }
 
 QIcon MakeMainIcon() {

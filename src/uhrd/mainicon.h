@@ -6,7 +6,7 @@
 
 namespace uhrd {
 
-// The 64 x 64 icon picture, drawn in code.
+// The 64 x 64 icon picture in 256 colours, drawn in code.
 QImage MakeMainIconImage();
 QIcon MakeMainIcon();
 
