@@ -1,6 +1,6 @@
 // Spectral class position, angle texts, temperature and the star details list.
+#include "uhrd/classletters.h"
 #include "uhrd/details.h"
-#include "uhrd/spectralclass.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,7 +1,7 @@
 #include "details.h"
 
+#include "classletters.h"
 #include "numbertext.h"
-#include "spectralclass.h"
 
 #include <cmath>
 

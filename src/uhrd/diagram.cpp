@@ -1,6 +1,6 @@
 #include "diagram.h"
 
-#include "spectralclass.h"
+#include "classletters.h"
 
 #include "platform/canvas.h"
 

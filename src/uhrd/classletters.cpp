@@ -1,4 +1,4 @@
-#include "spectralclass.h"
+#include "classletters.h"
 
 namespace uhrd {
 
