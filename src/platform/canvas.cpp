@@ -34,7 +34,6 @@ Canvas::Canvas(QImage& target, std::function<void(const QRect&)> finished)
     m_painter.setRenderHint(QPainter::Antialiasing, false);
     setPenColor(m_penColor);
     setBrushSolid(m_brushColor);
-    applyFont();
 }
 
 Canvas::~Canvas() {
@@ -85,15 +84,21 @@ QFont Canvas::chosenFont() const {
 }
 
 void Canvas::applyFont() {
-    m_painter.setFont(chosenFont());
-    // Measured at the first text: most canvases (a star's marker) draw none.
+    // Chosen and measured at the first text: most canvases (a star's marker) draw none.
+    m_font.reset();
     m_blankWidth = -1;
+}
+
+const QFont& Canvas::font() const {
+    if (!m_font)
+        m_font = chosenFont();
+    return *m_font;
 }
 
 int Canvas::blankWidth() const {
     if (m_blankWidth >= 0)
         return m_blankWidth;
-    const QFont font = chosenFont();
+    const QFont& font = this->font();
     // Texts such as the class row place their words with runs of blanks, measured for Verdana,
     // whose blank is 720/2048 of the font size. A stand-in font keeps that blank width; its
     // other glyphs are close to Verdana's.
@@ -158,7 +163,7 @@ void Canvas::lineTo(int x, int y) {
 
 // The text's words with their offsets from its start, each blank taking the blank width.
 std::vector<std::pair<int, QString>> Canvas::words(const QString& text) const {
-    const QFontMetrics metrics(m_painter.font());
+    const QFontMetrics metrics(font());
     const QString glyphs = shown(text);
     std::vector<std::pair<int, QString>> placed;
     int x = 0;
@@ -180,7 +185,9 @@ std::vector<std::pair<int, QString>> Canvas::words(const QString& text) const {
 }
 
 void Canvas::textOut(int x, int y, const QString& text) {
-    const QFontMetrics metrics(m_painter.font());
+    if (m_painter.font() != font())
+        m_painter.setFont(font());
+    const QFontMetrics metrics(font());
     const auto placed = words(text);
     // Glyphs may reach beyond their advance; the whole picture counts as changed.
     touched(m_bounds);
@@ -200,7 +207,7 @@ int Canvas::textWidth(const QString& text) const {
 
 int Canvas::textHeight(const QString& text) const {
     Q_UNUSED(text);
-    return QFontMetrics(m_painter.font()).height();
+    return QFontMetrics(font()).height();
 }
 
 void Canvas::draw(int x, int y, const QImage& picture) {

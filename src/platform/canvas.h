@@ -10,6 +10,7 @@
 #include <QPoint>
 #include <QString>
 #include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -58,6 +59,7 @@ private:
     QString shown(const QString& text) const;
     std::vector<std::pair<int, QString>> words(const QString& text) const;
     QFont chosenFont() const;
+    const QFont& font() const;
     void applyFont();
     int blankWidth() const;
     void touched(const QRect& area);
@@ -72,7 +74,8 @@ private:
     QColor m_fontColor = Qt::black;
     QString m_fontName;
     int m_fontPixelSize = 13;
-    mutable int m_blankWidth = -1; // -1 until measured for the current font
+    mutable std::optional<QFont> m_font; // chosen at the first text
+    mutable int m_blankWidth = -1;       // -1 until measured for the current font
     bool m_bold = false;
     QPoint m_penPosition;
 };
