@@ -71,6 +71,16 @@ void PB14P(benchmark::State& state, bool overlays) {
         window->PB14P(window->pbox);
 }
 
+// Records per run, markers per run, and the time per record of a plot run.
+void ReportPlotCounters(benchmark::State& state, const uhrd::Thrdform& window, int plotted) {
+    const double records = double(window.star6.size() / 9);
+    state.counters["records"] = records;
+    state.counters["plotted_per_run"] =
+        benchmark::Counter(plotted, benchmark::Counter::kAvgIterations);
+    state.counters["per_record"] = benchmark::Counter(
+        records, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
 // A whole plot run of the default selection, left to finish.
 void D3C(benchmark::State& state, Catalogue catalogue) {
     auto window = bench::ShownWindow(catalogue());
@@ -83,12 +93,7 @@ void D3C(benchmark::State& state, Catalogue catalogue) {
             break;
         }
     }
-    const double records = double(window->star6.size() / 9);
-    state.counters["records"] = records;
-    state.counters["plotted_per_run"] =
-        benchmark::Counter(plotted, benchmark::Counter::kAvgIterations);
-    state.counters["per_record"] = benchmark::Counter(
-        records, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    ReportPlotCounters(state, *window, plotted);
 }
 
 // The plot run's own work without its processing of events: the same walk, list search and
@@ -114,12 +119,7 @@ void PlotRunWithoutEvents(benchmark::State& state, Catalogue catalogue) {
             }
         }
     }
-    const double records = double(window->star6.size() / 9);
-    state.counters["records"] = records;
-    state.counters["plotted_per_run"] =
-        benchmark::Counter(plotted, benchmark::Counter::kAvgIterations);
-    state.counters["per_record"] = benchmark::Counter(
-        records, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    ReportPlotCounters(state, *window, plotted);
 }
 
 // One processing of pending events with nothing pending: what the plot run spends on the event

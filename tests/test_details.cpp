@@ -1,4 +1,5 @@
 // Spectral class position, angle texts, temperature and the star details list.
+#include "qtprinters.h"
 #include "uhrd/classletters.h"
 #include "uhrd/details.h"
 
@@ -6,11 +7,6 @@
 #include <QStringList>
 #include <cmath>
 #include <gtest/gtest.h>
-
-// Shows texts in failure messages.
-void PrintTo(const QString& text, std::ostream* os) {
-    *os << '"' << text.toStdString() << '"';
-}
 
 using namespace uhrd;
 using namespace Qt::StringLiterals;

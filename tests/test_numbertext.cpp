@@ -1,5 +1,6 @@
 // Reading numbers from text and writing them with a decimal comma.
 #include "platform/errors.h"
+#include "qtprinters.h"
 #include "uhrd/numbertext.h"
 
 #include <QLineEdit>
@@ -8,11 +9,6 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
-
-// Shows texts in failure messages.
-void PrintTo(const QString& text, std::ostream* os) {
-    *os << '"' << text.toStdString() << '"';
-}
 
 using namespace uhrd;
 using namespace Qt::StringLiterals;
