@@ -14,15 +14,18 @@
 
 #include "platform/application.h"
 #include "platform/listbox.h"
+#include "platform/paintbox.h"
 #include "platform/savefile.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QHashFunctions>
+#include <QEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 #include <optional>
 #include <stdexcept>
 
@@ -90,6 +93,21 @@ void Select(Thrdform& window, const Selection& selection) {
     window.Button2->click();
     Settle();
 }
+
+// Ends the event loop right after the first painting of the watched widget: with
+// HRD_EXIT_AFTER_FIRST_PAINT set, the window ends once its diagram has first been painted, so
+// that the start-up benchmark can time start-up as a whole process.
+class QuitAfterFirstPaint : public QObject {
+public:
+    explicit QuitAfterFirstPaint(QObject* parent) : QObject(parent) {}
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
 
 } // namespace
 
@@ -164,6 +182,8 @@ int RunProgram(const QStringList& arguments) {
         BindExportKeys(window);
         BindFindKey(window);
         BindPrintKey(window);
+        if (qEnvironmentVariableIsSet("HRD_EXIT_AFTER_FIRST_PAINT"))
+            window.pbox->installEventFilter(new QuitAfterFirstPaint(window.pbox));
         return platform::runMainWindow(window);
     }
     const int code = RunWithoutWindow(options, catalogue, stdout, stderr);
