@@ -196,7 +196,10 @@ int RunWithoutWindow(const CommandLine& options, const QStringList& catalogue, s
     const ReportRecorder recorder;
     Thrdform window(catalogue);
     // Shown as far as the window itself can tell, but never on a screen, whatever the platform.
+    // Nobody sees its controls, so they are never painted; the paint box's surface, which the
+    // outputs take, is drawn by the handlers as always.
     window.setAttribute(Qt::WA_DontShowOnScreen);
+    window.setUpdatesEnabled(false);
     window.show();
     Settle();
 
