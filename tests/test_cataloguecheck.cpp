@@ -249,7 +249,7 @@ TEST(CatalogueFile, TooLargeIsRefusedByItsSize) {
     const CatalogueCheck check = uhrd::ReadCatalogueFile(path);
     EXPECT_FALSE(check.accepted());
     EXPECT_EQ(check.line, 0);
-    EXPECT_TRUE(check.fault.contains(QStringLiteral("50 MB")));
+    EXPECT_TRUE(check.fault.contains(QStringLiteral("200 MB")));
 }
 
 } // namespace

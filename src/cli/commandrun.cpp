@@ -15,6 +15,7 @@
 #include "platform/application.h"
 #include "platform/listbox.h"
 #include "platform/paintbox.h"
+#include "platform/progress.h"
 #include "platform/savefile.h"
 
 #include <QCheckBox>
@@ -26,6 +27,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 
@@ -162,12 +164,22 @@ int RunProgram(const QStringList& arguments) {
         return ExitOk;
     }
 
-    QStringList catalogue;
+    CatalogueLines catalogue;
+    // A large catalogue takes a while to read and list: the window shows how far it has got.
+    std::unique_ptr<platform::ProgressWindow> progress;
+    if (!options.withoutWindow() && !options.catalogue.isEmpty())
+        progress = std::make_unique<platform::ProgressWindow>(
+            QStringLiteral("Der Sternkatalog wird gelesen …"));
     if (options.catalogue.isEmpty()) {
         catalogue = EmbeddedCatalogue();
     } else {
-        CatalogueCheck check = ReadCatalogueFile(options.catalogue);
+        CatalogueCheck check =
+            ReadCatalogueFile(options.catalogue, [&progress](qint64 done, qint64 whole) {
+                if (progress)
+                    progress->report(done, whole);
+            });
         if (!check.accepted()) {
+            progress.reset();
             if (options.withoutWindow())
                 WriteLine(stderr, check.error());
             else
@@ -184,14 +196,15 @@ int RunProgram(const QStringList& arguments) {
         BindPrintKey(window);
         if (qEnvironmentVariableIsSet("HRD_EXIT_AFTER_FIRST_PAINT"))
             window.pbox->installEventFilter(new QuitAfterFirstPaint(window.pbox));
-        return platform::runMainWindow(window);
+        // The progress window stays until the star list is filled, when the window shows.
+        return platform::runMainWindow(window, [&progress] { progress.reset(); });
     }
     const int code = RunWithoutWindow(options, catalogue, stdout, stderr);
     std::fflush(stdout);
     return code;
 }
 
-int RunWithoutWindow(const CommandLine& options, const QStringList& catalogue, std::FILE* out,
+int RunWithoutWindow(const CommandLine& options, const CatalogueLines& catalogue, std::FILE* out,
                      std::FILE* err) {
     const ReportRecorder recorder;
     Thrdform window(catalogue);
@@ -255,9 +268,10 @@ int RunWithoutWindow(const CommandLine& options, const QStringList& catalogue, s
         WriteLine(err, QStringLiteral("Das Bild wurde nicht gespeichert: %1").arg(reason));
         return ExitFailed;
     }
+    // The list line by line: a list of half a million names is never copied whole.
     if (options.list)
-        for (const QString& line : window.listedStars())
-            WriteLine(out, line);
+        for (int row = 0; row < window.Listbox1->lineCount(); ++row)
+            WriteLine(out, window.Listbox1->line(row));
     if (options.details)
         for (const QString& line : window.detailLines())
             WriteLine(out, line);

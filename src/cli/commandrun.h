@@ -3,6 +3,7 @@
 // without showing it on a screen, through the handlers that a user's clicks run.
 #pragma once
 
+#include "model/cataloguelines.h"
 #include "model/commandline.h"
 
 #include <QStringList>
@@ -27,7 +28,7 @@ int RunProgram(const QStringList& arguments);
 
 // The steps and outputs of the options in the window, unseen: overlays, selection, star, plot,
 // then the picture, the lists and the table. Lines go to `out`, messages to `err`, in UTF-8.
-int RunWithoutWindow(const CommandLine& options, const QStringList& catalogue, std::FILE* out,
+int RunWithoutWindow(const CommandLine& options, const CatalogueLines& catalogue, std::FILE* out,
                      std::FILE* err);
 
 } // namespace uhrd

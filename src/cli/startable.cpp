@@ -58,7 +58,7 @@ QString TableField(const QString& text) {
     return u'"' + quoted + u'"';
 }
 
-QByteArray StarTable(const QStringList& names, const QStringList& catalogueLines) {
+QByteArray StarTable(const QStringList& names, const CatalogueLines& catalogueLines) {
     const QHash<QString, qsizetype> nameLines = FirstNameLines(catalogueLines);
 
     QString table;
@@ -70,7 +70,7 @@ QByteArray StarTable(const QStringList& names, const QStringList& catalogueLines
     for (const QString& name : names) {
         QStringList fields{name};
         const auto at = nameLines.constFind(name);
-        if (at != nameLines.cend()) {
+        if (at != nameLines.cend() && *at >= 0) {
             const TStarRecord record = ReadRecordAt(catalogueLines, *at);
             const double temperature = Temperature(record.SpClass.view());
             const SolarQuantities solar = DeriveSolarQuantities(record.AbsMag, temperature);

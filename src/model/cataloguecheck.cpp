@@ -2,6 +2,7 @@
 #include "cataloguecheck.h"
 
 #include "floatingpointoverflow.h"
+#include "foldedset.h"
 #include "numbertext.h"
 #include "starrecord.h"
 
@@ -9,7 +10,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QStringDecoder>
 #include <array>
+#include <vector>
 
 namespace uhrd {
 
@@ -102,10 +105,12 @@ int LineOfOffset(QByteArrayView bytes, qsizetype offset) {
 }
 
 // Reads well-formed UTF-8 text line by line: LF or CR LF ends a line, a final line break ends
-// the last line.
+// the last line. Each line is decoded into the string given, whose memory is used again.
 class LineReader {
 public:
     explicit LineReader(QByteArrayView bytes) : m_bytes(bytes) {}
+    // The offset of the line that the next call reads.
+    qsizetype offset() const { return m_start; }
     bool next(QString& line) {
         if (m_start >= m_bytes.size())
             return false;
@@ -116,7 +121,9 @@ public:
         qsizetype stop = end;
         if (broken && stop > m_start && m_bytes[stop - 1] == '\r')
             --stop;
-        line = QString::fromUtf8(m_bytes.sliced(m_start, stop - m_start));
+        const QByteArrayView text = m_bytes.sliced(m_start, stop - m_start);
+        line.resize(text.size());
+        line.truncate(m_decoder.appendToBuffer(line.data(), text) - line.constData());
         m_start = end + 1;
         return true;
     }
@@ -124,7 +131,20 @@ public:
 private:
     QByteArrayView m_bytes;
     qsizetype m_start = 0;
+    // A byte order mark inside a line is a character of the line.
+    QStringDecoder m_decoder{QStringConverter::Utf8, QStringConverter::Flag::Stateless |
+                                                         QStringConverter::Flag::ConvertInitialBom};
 };
+
+// The text of the line that starts at `start`, without its line end.
+QByteArrayView LineAt(QByteArrayView bytes, qsizetype start) {
+    qsizetype end = bytes.indexOf('\n', start);
+    if (end < 0)
+        end = bytes.size();
+    if (end > start && bytes[end - 1] == '\r')
+        --end;
+    return bytes.sliced(start, end - start);
+}
 
 using StarText = std::array<QString, std::size_t(LinesPerStar)>;
 
@@ -211,7 +231,11 @@ QString CatalogueCheck::error() const {
     return text + fault;
 }
 
-CatalogueCheck CheckCatalogue(QByteArrayView bytes) {
+namespace {
+
+// The check of the bytes; `owner`, when given, holds them, and the lines share its memory.
+CatalogueCheck CheckBytes(QByteArrayView bytes, const QByteArray* owner,
+                          const CheckProgress& progress) {
     if (bytes.size() > MaxCatalogueBytes)
         return Refusal(0, TooLarge());
     qsizetype skipped = 0; // a byte order mark
@@ -224,13 +248,21 @@ CatalogueCheck CheckCatalogue(QByteArrayView bytes) {
             LineOfOffset(bytes, bad),
             QStringLiteral("kein UTF-8-Text (Byte %1 der Datei).").arg(skipped + bad + 1));
 
+    // The names seen so far, with letter case ignored; the names stay in the text.
+    std::vector<qsizetype> nameStarts;
+    FoldedSet names([&](qsizetype star) {
+        return QString::fromUtf8(LineAt(bytes, nameStarts[std::size_t(star)])).toCaseFolded();
+    });
+    names.reserve(bytes.count('\n') / LinesPerStar + 1);
     // Star by star, so that a line too many or too few is found where it lies, and a broken
     // file is refused before much of it is taken in.
-    CatalogueCheck check;
-    QHash<QString, int> nameLines; // case-folded name, line number
     LineReader reader(bytes);
     StarText star;
+    int stars = 0;
     for (int base = 1;; base += LinesPerStar) {
+        const qsizetype nameStart = reader.offset();
+        if (progress && stars % 4096 == 0)
+            progress(nameStart, bytes.size());
         int read = 0;
         while (read < LinesPerStar && reader.next(star[std::size_t(read)]))
             ++read;
@@ -245,24 +277,34 @@ CatalogueCheck CheckCatalogue(QByteArrayView bytes) {
         const QString& name = star[0];
         if (name.isEmpty())
             return Refusal(base, QStringLiteral("der Name des Sterns fehlt (leere Zeile)."));
-        const QString folded = name.toCaseFolded();
-        if (const auto at = nameLines.constFind(folded); at != nameLines.cend())
+        nameStarts.push_back(nameStart);
+        if (const qsizetype earlier = names.insert(stars, name.toCaseFolded()); earlier >= 0)
             return Refusal(base, QStringLiteral("der Name %1 steht schon in Zeile %2 "
                                                 "(Groß- und Kleinschreibung zählen nicht).")
                                      .arg(QuotedLine(name))
-                                     .arg(*at));
-        nameLines.insert(folded, base);
+                                     .arg(earlier * LinesPerStar + 1));
         if (CatalogueCheck values = CheckValues(star, base); !values.accepted())
             return values;
-        for (const QString& line : star)
-            check.lines.append(line);
+        ++stars;
     }
-    if (check.lines.isEmpty())
+    if (stars == 0)
         return Refusal(0, QStringLiteral("die Datei enthält keinen Stern."));
+    CatalogueCheck check;
+    check.lines = owner ? CatalogueLines(*owner, skipped) : CatalogueLines(bytes.toByteArray());
     return check;
 }
 
-CatalogueCheck ReadCatalogueFile(const QString& path) {
+} // namespace
+
+CatalogueCheck CheckCatalogue(QByteArrayView bytes, const CheckProgress& progress) {
+    return CheckBytes(bytes, nullptr, progress);
+}
+
+CatalogueCheck CheckCatalogue(const QByteArray& bytes, const CheckProgress& progress) {
+    return CheckBytes(bytes, &bytes, progress);
+}
+
+CatalogueCheck ReadCatalogueFile(const QString& path, const CheckProgress& progress) {
     auto refuse = [&](const QString& fault) {
         CatalogueCheck check = Refusal(0, fault);
         check.file = path;
@@ -282,7 +324,7 @@ CatalogueCheck ReadCatalogueFile(const QString& path) {
     const QByteArray bytes = file.read(MaxCatalogueBytes + 1);
     if (file.error() != QFileDevice::NoError)
         return refuse(QStringLiteral("sie lässt sich nicht lesen (%1).").arg(file.errorString()));
-    CatalogueCheck check = CheckCatalogue(bytes);
+    CatalogueCheck check = CheckCatalogue(bytes, progress);
     if (!check.accepted())
         check.file = path;
     return check;

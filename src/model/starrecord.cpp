@@ -4,6 +4,7 @@
 #include "numbertext.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace uhrd {
 
@@ -12,22 +13,60 @@ void SpectralClassText::assign(QStringView line) {
     std::copy_n(line.begin(), m_length, m_chars.begin());
 }
 
-TStarRecord ReadRecordAt(const QStringList& lines, qsizetype nameLine) {
+namespace {
+
+// The longest line that is read through a buffer on the stack, without a string of its own.
+constexpr qsizetype ShortLine = 64;
+
+bool IsAscii(QByteArrayView bytes) {
+    for (const char c : bytes)
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return false;
+    return true;
+}
+
+// ParseReal of a line given as UTF-8. The catalogue's numbers are short ASCII lines, which are
+// widened in place.
+double ParseUtf8Real(QByteArrayView line) {
+    if (line.size() > ShortLine || !IsAscii(line))
+        return ParseReal(QString::fromUtf8(line));
+    char16_t text[ShortLine];
+    for (qsizetype i = 0; i < line.size(); ++i)
+        text[i] = char16_t(static_cast<unsigned char>(line[i]));
+    return ParseReal(QStringView(text, line.size()));
+}
+
+} // namespace
+
+TStarRecord ReadRecordAt(const CatalogueLines& lines, qsizetype nameLine) {
     TStarRecord record;
     double* const numbers[] = {&record.RA,     &record.Dec,    &record.PmRA,    &record.PmDec,
                                &record.AbsMag, &record.VisMag, &record.Distance};
-    qsizetype line = nameLine;
-    for (double* field : numbers)
-        *field = ParseReal(lines.at(++line));
-    record.SpClass.assign(lines.at(++line));
+    QByteArrayView values[LinesPerStar - 1];
+    lines.utf8Lines(nameLine + 1, values, LinesPerStar - 1);
+    for (std::size_t k = 0; k < std::size(numbers); ++k)
+        *numbers[k] = ParseUtf8Real(values[k]);
+    // The class keeps its first three characters: as bytes when they are ASCII.
+    const QByteArrayView classLine = values[LinesPerStar - 2];
+    const QByteArrayView first = classLine.first(std::min<qsizetype>(classLine.size(), 3));
+    if (IsAscii(first)) {
+        char16_t text[3] = {};
+        for (qsizetype i = 0; i < first.size(); ++i)
+            text[i] = char16_t(first[i]);
+        record.SpClass.assign(QStringView(text, first.size()));
+    } else {
+        record.SpClass.assign(QString::fromUtf8(classLine));
+    }
     return record;
 }
 
-QHash<QString, qsizetype> FirstNameLines(const QStringList& lines) {
+QHash<QString, qsizetype> FirstNameLines(const CatalogueLines& lines) {
     QHash<QString, qsizetype> nameLines;
-    for (qsizetype first = 0; first + LinesPerStar <= lines.size(); first += LinesPerStar)
-        if (!nameLines.contains(lines[first]))
-            nameLines.insert(lines[first], first);
+    for (qsizetype first = 0; first + LinesPerStar <= lines.size(); first += LinesPerStar) {
+        const QString name = lines[first];
+        if (!nameLines.contains(name))
+            nameLines.insert(name, first);
+    }
     return nameLines;
 }
 

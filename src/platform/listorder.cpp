@@ -1,0 +1,99 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "listorder.h"
+
+#include <QLocale>
+#include <QStringList>
+#include <algorithm>
+
+namespace platform {
+
+namespace {
+
+constexpr char FirstPrintable = 0x20;
+constexpr char LastPrintable = 0x7E;
+
+int Sign(int value) {
+    return (value > 0) - (value < 0);
+}
+
+} // namespace
+
+bool ListOrder::IsPrintableAscii(QByteArrayView text) {
+    for (const char c : text)
+        if (c < FirstPrintable || c > LastPrintable)
+            return false;
+    return true;
+}
+
+ListOrder::ListOrder() {
+    m_collator.setLocale(QLocale(QLocale::German, QLocale::Germany));
+    m_collator.setCaseSensitivity(Qt::CaseInsensitive);
+}
+
+int ListOrder::collatorOrder(const QString& a, const QString& b) const {
+    const int order = Sign(m_collator.compare(a, b));
+    return order != 0 ? order : Sign(QString::compare(a, b));
+}
+
+int ListOrder::rankOrder(QByteArrayView a, QByteArrayView b) const {
+    const qsizetype common = std::min(a.size(), b.size());
+    for (qsizetype i = 0; i < common; ++i) {
+        const int ra = m_rank[std::size_t(a[i])];
+        const int rb = m_rank[std::size_t(b[i])];
+        if (ra != rb)
+            return ra < rb ? -1 : 1;
+    }
+    if (a.size() != b.size())
+        return a.size() < b.size() ? -1 : 1;
+    // Alike but for letter case: by code units, as the collator's tie is broken.
+    return Sign(a.compare(b));
+}
+
+void ListOrder::makeRanks() const {
+    m_made = true;
+    QStringList characters;
+    for (char c = FirstPrintable; c <= LastPrintable; ++c)
+        characters << QString(QLatin1Char(c));
+    std::sort(characters.begin(), characters.end(),
+              [this](const QString& a, const QString& b) { return m_collator.compare(a, b) < 0; });
+    int rank = 0;
+    for (qsizetype i = 0; i < characters.size(); ++i) {
+        if (i > 0 && m_collator.compare(characters[i - 1], characters[i]) != 0)
+            ++rank;
+        m_rank[std::size_t(characters[i][0].unicode())] = quint8(rank);
+    }
+
+    // Probes: texts of two and three characters from a mix of letters, digits, blanks and the
+    // punctuation of star names, sorted by the collator; the table must agree with the
+    // collator on each neighbouring pair (a collator that skips blanks or hyphens does not).
+    const QString mix = QStringLiteral(" -',.()+0129aAbBzZ");
+    QStringList probes;
+    for (const QChar first : mix)
+        for (const QChar second : mix) {
+            probes << QString(first) + second;
+            probes << QString(first) + second + QLatin1Char('b');
+        }
+    std::sort(probes.begin(), probes.end(),
+              [this](const QString& a, const QString& b) { return collatorOrder(a, b) < 0; });
+    for (qsizetype i = 1; i < probes.size(); ++i) {
+        const QByteArray a = probes[i - 1].toLatin1();
+        const QByteArray b = probes[i].toLatin1();
+        if (rankOrder(a, b) != collatorOrder(probes[i - 1], probes[i]))
+            return;
+    }
+    m_ranked = true;
+}
+
+bool ListOrder::lessThan(QByteArrayView a, QByteArrayView b, bool plain) const {
+    if (!m_made)
+        makeRanks();
+    if (m_ranked && (plain || (IsPrintableAscii(a) && IsPrintableAscii(b))))
+        return rankOrder(a, b) < 0;
+    return collatorOrder(QString::fromUtf8(a), QString::fromUtf8(b)) < 0;
+}
+
+bool ListOrder::lessThan(const QString& a, const QString& b) const {
+    return lessThan(QByteArrayView(a.toUtf8()), QByteArrayView(b.toUtf8()));
+}
+
+} // namespace platform
