@@ -63,22 +63,35 @@ void ListOrder::makeRanks() const {
         m_rank[std::size_t(characters[i][0].unicode())] = quint8(rank);
     }
 
-    // Probes: texts of two and three characters from a mix of letters, digits, blanks and the
-    // punctuation of star names, sorted by the collator; the table must agree with the
-    // collator on each neighbouring pair (a collator that skips blanks or hyphens does not).
-    const QString mix = QStringLiteral(" -',.()+0129aAbBzZ");
-    QStringList probes;
-    for (const QChar first : mix)
-        for (const QChar second : mix) {
-            probes << QString(first) + second;
-            probes << QString(first) + second + QLatin1Char('b');
-        }
-    std::sort(probes.begin(), probes.end(),
-              [this](const QString& a, const QString& b) { return collatorOrder(a, b) < 0; });
-    for (qsizetype i = 1; i < probes.size(); ++i) {
-        const QByteArray a = probes[i - 1].toLatin1();
-        const QByteArray b = probes[i].toLatin1();
-        if (rankOrder(a, b) != collatorOrder(probes[i - 1], probes[i]))
+    // Probes: pairs that a collator ordering character by character orders as the table does,
+    // and one that skips blanks, hyphens or apostrophes, or weighs them only after the letters,
+    // does not.
+    static const char* const probes[][2] = {{"a-c", "ab"},
+                                            {"a'c", "ab"},
+                                            {"a c", "ab"},
+                                            {"a,c", "ab"},
+                                            {"a.c", "ab"},
+                                            {"a(c", "ab"},
+                                            {"a+c", "ab"},
+                                            {"a0", "a-"},
+                                            {"-b", "a"},
+                                            {" b", "a"},
+                                            {"b-", "b"},
+                                            {"b ", "b"},
+                                            {"a9", "aA"},
+                                            {"Ab", "aA"},
+                                            {"a", "A"},
+                                            {"ab", "AC"},
+                                            {"UMa 61", "UMa 6A"},
+                                            {"Tau ,s76164", "Tau 1"},
+                                            {"Psc Zeta B", "Psc Zeta B "}};
+    for (const auto& probe : probes) {
+        const QByteArrayView a(probe[0]);
+        const QByteArrayView b(probe[1]);
+        const QString textA = QString::fromLatin1(probe[0]);
+        const QString textB = QString::fromLatin1(probe[1]);
+        if (rankOrder(a, b) != collatorOrder(textA, textB) ||
+            rankOrder(b, a) != collatorOrder(textB, textA))
             return;
     }
     m_ranked = true;
