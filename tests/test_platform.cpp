@@ -183,6 +183,36 @@ TEST(ListOrder, AgreesWithTheCollator) {
     }
 }
 
+// A batch sorted by the keys of the lines' beginnings, then whole lines, as the collator sorts.
+TEST(ListBox, BatchOfManyLinesSortsAsTheCollatorDoes) {
+    QCollator collator(QLocale(QLocale::German, QLocale::Germany));
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    std::mt19937 random(11);
+    const QString common = QStringLiteral(" -,.(0129aAbBzZ");
+    QStringList texts;
+    for (int i = 0; i < 3000; ++i) {
+        // Long common beginnings, so that many keys are alike and whole lines decide.
+        QString text = i % 2 ? QStringLiteral("And Gen 1234") : QStringLiteral("and gen 12");
+        const int length = int(random() % 6);
+        for (int k = 0; k < length; ++k)
+            text += common[qsizetype(random() % common.size())];
+        if (i % 97 == 0)
+            text += QString::fromUtf8("ü");
+        texts << text;
+    }
+    platform::ListBox box(nullptr, true);
+    box.beginUpdate();
+    for (const QString& text : texts)
+        box.add(text);
+    box.endUpdate();
+    QStringList expected = texts;
+    std::stable_sort(expected.begin(), expected.end(), [&](const QString& a, const QString& b) {
+        const int order = collator.compare(a, b);
+        return order != 0 ? order < 0 : a < b;
+    });
+    EXPECT_EQ(box.lines(), expected);
+}
+
 TEST(ListBox, UnsortedKeepsOrderOfAdding) {
     platform::ListBox box(nullptr, false);
     box.add(QStringLiteral("b"));

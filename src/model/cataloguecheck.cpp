@@ -249,11 +249,13 @@ CatalogueCheck CheckBytes(QByteArrayView bytes, const QByteArray* owner,
             QStringLiteral("kein UTF-8-Text (Byte %1 der Datei).").arg(skipped + bad + 1));
 
     // The names seen so far, with letter case ignored; the names stay in the text.
+    const qsizetype expectedStars = bytes.count('\n') / LinesPerStar + 1;
     std::vector<qsizetype> nameStarts;
+    nameStarts.reserve(std::size_t(expectedStars));
     FoldedSet names([&](qsizetype star) {
         return QString::fromUtf8(LineAt(bytes, nameStarts[std::size_t(star)])).toCaseFolded();
     });
-    names.reserve(bytes.count('\n') / LinesPerStar + 1);
+    names.reserve(expectedStars);
     // Star by star, so that a line too many or too few is found where it lies, and a broken
     // file is refused before much of it is taken in.
     LineReader reader(bytes);
@@ -289,8 +291,13 @@ CatalogueCheck CheckBytes(QByteArrayView bytes, const QByteArray* owner,
     }
     if (stars == 0)
         return Refusal(0, QStringLiteral("die Datei enthält keinen Stern."));
+    // The lines keep the offsets found here, counted in the whole text.
+    for (qsizetype& start : nameStarts)
+        start += owner ? skipped : 0;
     CatalogueCheck check;
-    check.lines = owner ? CatalogueLines(*owner, skipped) : CatalogueLines(bytes.toByteArray());
+    check.lines =
+        CatalogueLines::FromRecordStarts(owner ? *owner : bytes.toByteArray(),
+                                         std::move(nameStarts), qsizetype(stars) * LinesPerStar);
     return check;
 }
 

@@ -7,13 +7,22 @@ namespace uhrd {
 
 CatalogueLines::CatalogueLines(QByteArray utf8, qsizetype from) : m_text(std::move(utf8)) {
     const qsizetype size = m_text.size();
-    m_starts.reserve(std::size_t(m_text.count('\n') / LinesPerStart + 1));
     for (qsizetype start = from; start < size; ++m_count) {
         if (m_count % LinesPerStart == 0)
             m_starts.push_back(start);
         qsizetype textEnd = 0;
         start = nextLine(start, &textEnd);
     }
+}
+
+CatalogueLines CatalogueLines::FromRecordStarts(QByteArray utf8, std::vector<qsizetype> starts,
+                                                qsizetype count) {
+    static_assert(LinesPerStart == 9, "a start for each record");
+    CatalogueLines lines;
+    lines.m_text = std::move(utf8);
+    lines.m_starts = std::move(starts);
+    lines.m_count = count;
+    return lines;
 }
 
 CatalogueLines::CatalogueLines(const QStringList& lines)

@@ -22,6 +22,10 @@ public:
     explicit CatalogueLines(QByteArray utf8, qsizetype from = 0);
     // The given lines, in order; none may hold a line break.
     CatalogueLines(const QStringList& lines);
+    // The lines of well-formed UTF-8 text whose records of nine lines start at the given
+    // offsets, as a reader of the text found them; `count` lines in all.
+    static CatalogueLines FromRecordStarts(QByteArray utf8, std::vector<qsizetype> starts,
+                                           qsizetype count);
 
     qsizetype size() const { return m_count; }
     bool isEmpty() const { return m_count == 0; }

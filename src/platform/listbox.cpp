@@ -182,14 +182,32 @@ void ListBox::add(const QString& line) {
 void ListBox::placePending() {
     ++m_programmatic;
     m_model->beginReset();
+    if (m_sorted) {
+        // Sorted by their keys first; only lines whose first 12 characters rank alike are
+        // compared whole.
+        struct Added {
+            ListOrder::Key key;
+            quint32 line;
+        };
+        std::vector<Added> added;
+        added.reserve(m_pending.size());
+        for (const qsizetype line : m_pending)
+            added.push_back(
+                {m_order.key(m_lines.utf8At(line), m_lines.isPlain(line)), quint32(line)});
+        std::sort(added.begin(), added.end(), [this](const Added& a, const Added& b) {
+            if (a.key.usable && b.key.usable && !(a.key == b.key))
+                return a.key < b.key;
+            return rowLess(a.line, b.line);
+        });
+        for (std::size_t i = 0; i < added.size(); ++i)
+            m_pending[i] = added[i].line;
+    }
     const auto firstAdded = m_rows.insert(m_rows.end(), m_pending.begin(), m_pending.end());
     m_pending.clear();
     m_pending.shrink_to_fit();
-    if (m_sorted) {
-        const auto less = [this](qsizetype a, qsizetype b) { return rowLess(a, b); };
-        std::sort(firstAdded, m_rows.end(), less);
-        std::inplace_merge(m_rows.begin(), firstAdded, m_rows.end(), less);
-    }
+    if (m_sorted)
+        std::inplace_merge(m_rows.begin(), firstAdded, m_rows.end(),
+                           [this](qsizetype a, qsizetype b) { return rowLess(a, b); });
     m_model->endReset();
     --m_programmatic;
 }

@@ -97,6 +97,25 @@ void ListOrder::makeRanks() const {
     m_ranked = true;
 }
 
+ListOrder::Key ListOrder::key(QByteArrayView text, bool plain) const {
+    if (!m_made)
+        makeRanks();
+    Key key;
+    if (!m_ranked || !plain)
+        return key;
+    key.usable = true;
+    // Eight bits a character, its rank + 1, so that a text's end (0) comes before any
+    // character.
+    for (qsizetype i = 0; i < 12; ++i) {
+        const quint32 part = i < text.size() ? m_rank[std::size_t(text[i])] + 1u : 0u;
+        if (i < 8)
+            key.high = (key.high << 8) | part;
+        else
+            key.low = (key.low << 8) | part;
+    }
+    return key;
+}
+
 bool ListOrder::lessThan(QByteArrayView a, QByteArrayView b, bool plain) const {
     if (!m_made)
         makeRanks();

@@ -28,6 +28,21 @@ public:
     // Whether the text holds only printable ASCII characters (0x20 to 0x7E).
     static bool IsPrintableAscii(QByteArrayView text);
 
+    // The ranks of a printable ASCII text's first 12 characters, packed so that keys compare as
+    // the texts' beginnings do: of two such texts whose keys differ, the one with the smaller
+    // key comes first. Sorting by keys first spares most comparisons of whole texts.
+    // (Twelve characters keep a key and a line number in 24 bytes.)
+    struct Key {
+        quint64 high = 0;
+        quint32 low = 0;     // characters 9 to 12
+        bool usable = false; // false for other texts, or when the rank table is not used
+        bool operator<(const Key& other) const {
+            return high != other.high ? high < other.high : low < other.low;
+        }
+        bool operator==(const Key& other) const { return high == other.high && low == other.low; }
+    };
+    Key key(QByteArrayView text, bool plain) const;
+
 private:
     // The order of a and b by the collator alone, ties broken by code units: -1, 0 or 1.
     int collatorOrder(const QString& a, const QString& b) const;
