@@ -28,9 +28,9 @@
 namespace uhrd {
 
 // The largest catalogue file the program reads: 200 MB, about three million stars. The program
-// holds a catalogue in about 1.3 times its size and stays within three times its size at its
-// peak; at this bound that is well under a gigabyte, and reading and listing take about 15 s of
-// a 2 GHz core (bench/README.md).
+// holds a catalogue in about 1.1 times its size and stays within three times its size at its
+// peak (twice at this bound, under 400 MiB); reading, checking and listing take about 10 s of a
+// 2 GHz core, with a progress window (bench/README.md).
 inline constexpr qint64 MaxCatalogueBytes = 200 * 1000 * 1000;
 
 struct CatalogueCheck {
