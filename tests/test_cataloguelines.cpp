@@ -3,10 +3,13 @@
 // with letter case ignored that the catalogue check and the star list use.
 #include "model/cataloguelines.h"
 #include "model/foldedset.h"
+#include "model/numbertext.h"
 #include "model/starrecord.h"
 
 #include <QStringList>
+#include <cmath>
 #include <gtest/gtest.h>
+#include <random>
 #include <vector>
 
 using uhrd::CatalogueLines;
@@ -88,6 +91,48 @@ TEST(ReadRecordAt, ReadsUtf8LinesAsTheirText) {
     const uhrd::TStarRecord other = uhrd::ReadRecordAt(lines, 9);
     EXPECT_EQ(other.Distance, 7);
     EXPECT_TRUE(other.SpClass == QString::fromUtf8("Ä1x"));
+}
+
+// The record reader reads a number line exactly as ParseReal reads its text, whether the line has
+// the catalogue's own form or another.
+TEST(ReadRecordAt, NumbersAsParseRealReadsThem) {
+    QStringList texts = {"0",
+                         "-0",
+                         "4.72",
+                         "-10000",
+                         "13,1",
+                         "0.0001",
+                         "-0,00",
+                         "007.50",
+                         "5.",
+                         ".5",
+                         "+1",
+                         " 1",
+                         "1e5",
+                         "1,2,3",
+                         "",
+                         "-",
+                         "12345678901234.5",
+                         "1234567890123456",
+                         "0.0000000000000000000001",
+                         "0.00000000000000000000001",
+                         "x"};
+    std::mt19937 random(3);
+    for (int i = 0; i < 2000; ++i) {
+        QString text = i % 3 ? QString() : QStringLiteral("-");
+        text += QString::number(random() % 100000);
+        if (i % 2)
+            text += (i % 4 == 1 ? u'.' : u',') +
+                    QString::number(random() % 10000).rightJustified(int(random() % 6 + 1), u'0');
+        texts << text;
+    }
+    for (const QString& text : texts) {
+        const uhrd::TStarRecord record = uhrd::ReadRecordAt(
+            CatalogueLines(QStringList{"Stern", text, "0", "0", "0", "0", "0", "0", "G2"}), 0);
+        const double expected = uhrd::ParseReal(text);
+        EXPECT_EQ(record.RA, expected) << text.toStdString();
+        EXPECT_EQ(std::signbit(record.RA), std::signbit(expected)) << text.toStdString();
+    }
 }
 
 // A set over a list of texts, as the catalogue check and the star list keep one.
