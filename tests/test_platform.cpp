@@ -8,8 +8,8 @@
 #include "platform/listorder.h"
 #include "platform/paintbox.h"
 
-#include <QPainter>
 #include <QCollator>
+#include <QPainter>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <random>
