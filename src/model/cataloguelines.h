@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 #include <iterator>
+#include <memory>
 #include <vector>
 
 namespace uhrd {
@@ -77,7 +78,9 @@ private:
     qsizetype nextLine(qsizetype start, qsizetype* textEnd) const;
 
     QByteArray m_text;
-    std::vector<qsizetype> m_starts; // the first byte of lines 0, 9, 18, ...
+    // The first byte of lines 0, 9, 18, ...; shared by copies, as the text is (a window and
+    // StarLines hold the same catalogue).
+    std::shared_ptr<const std::vector<qsizetype>> m_starts;
     qsizetype m_count = 0;
 };
 

@@ -6,7 +6,7 @@
 namespace platform {
 
 qsizetype LineList::append(const QString& line) {
-    m_starts.push_back(m_text.size());
+    m_starts.push_back(quint32(m_text.size()));
     const QByteArray text = line.toUtf8();
     m_text += text;
     m_plain.push_back(ListOrder::IsPrintableAscii(text));

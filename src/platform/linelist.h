@@ -28,7 +28,7 @@ public:
 
 private:
     QByteArray m_text;
-    std::vector<qsizetype> m_starts;
+    std::vector<quint32> m_starts; // a list box's text stays far below 4 GB
     std::vector<bool> m_plain;
 };
 

@@ -184,23 +184,30 @@ void ListBox::placePending() {
     m_model->beginReset();
     if (m_sorted) {
         // Sorted by their keys first; only lines whose first 12 characters rank alike are
-        // compared whole.
+        // compared whole. Sixteen bytes a line: the key, the line number and whether the key
+        // can be used, in its top bit.
         struct Added {
-            ListOrder::Key key;
+            quint64 high;
+            quint32 low;
             quint32 line;
         };
+        constexpr quint32 Usable = 0x80000000u;
         std::vector<Added> added;
         added.reserve(m_pending.size());
-        for (const qsizetype line : m_pending)
-            added.push_back(
-                {m_order.key(m_lines.utf8At(line), m_lines.isPlain(line)), quint32(line)});
+        for (const qsizetype line : m_pending) {
+            const ListOrder::Key key = m_order.key(m_lines.utf8At(line), m_lines.isPlain(line));
+            added.push_back({key.high, key.low, quint32(line) | (key.usable ? Usable : 0u)});
+        }
+        m_pending.clear();
+        m_pending.shrink_to_fit();
         std::sort(added.begin(), added.end(), [this](const Added& a, const Added& b) {
-            if (a.key.usable && b.key.usable && !(a.key == b.key))
-                return a.key < b.key;
-            return rowLess(a.line, b.line);
+            if ((a.line & b.line & Usable) && (a.high != b.high || a.low != b.low))
+                return a.high != b.high ? a.high < b.high : a.low < b.low;
+            return rowLess(a.line & ~Usable, b.line & ~Usable);
         });
-        for (std::size_t i = 0; i < added.size(); ++i)
-            m_pending[i] = added[i].line;
+        m_pending.reserve(added.size());
+        for (const Added& line : added)
+            m_pending.push_back(line.line & ~Usable);
     }
     const auto firstAdded = m_rows.insert(m_rows.end(), m_pending.begin(), m_pending.end());
     m_pending.clear();
