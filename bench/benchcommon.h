@@ -4,7 +4,6 @@
 
 #include "uhrd/hrdform.h"
 
-#include <QStringList>
 #include <memory>
 
 namespace bench {
@@ -15,13 +14,13 @@ inline constexpr int SmallRecords = 1827;
 
 // The catalogues, built once: the one the program carries and two generated ones, the small one
 // being the first records of the large one.
-const QStringList& Embedded();
-const QStringList& GeneratedSmall();
-const QStringList& GeneratedLarge();
+const uhrd::CatalogueLines& Embedded();
+const uhrd::CatalogueLines& GeneratedSmall();
+const uhrd::CatalogueLines& GeneratedLarge();
 
 // A window on the catalogue, shown and settled as at start-up: the selection has run with
 // "alle Sterne" and the diagram is painted. Only one window may exist at a time, since the
 // shown window owns the shared catalogue lines.
-std::unique_ptr<uhrd::Thrdform> ShownWindow(const QStringList& catalogue);
+std::unique_ptr<uhrd::Thrdform> ShownWindow(const uhrd::CatalogueLines& catalogue);
 
 } // namespace bench

@@ -11,22 +11,22 @@
 
 namespace bench {
 
-const QStringList& Embedded() {
-    static const QStringList lines = uhrd::EmbeddedCatalogue();
+const uhrd::CatalogueLines& Embedded() {
+    static const uhrd::CatalogueLines lines = uhrd::EmbeddedCatalogue();
     return lines;
 }
 
-const QStringList& GeneratedSmall() {
-    static const QStringList lines = GenerateCatalogue(SmallRecords);
+const uhrd::CatalogueLines& GeneratedSmall() {
+    static const uhrd::CatalogueLines lines = GenerateCatalogue(SmallRecords);
     return lines;
 }
 
-const QStringList& GeneratedLarge() {
-    static const QStringList lines = GenerateCatalogue(LargeRecords);
+const uhrd::CatalogueLines& GeneratedLarge() {
+    static const uhrd::CatalogueLines lines = GenerateCatalogue(LargeRecords);
     return lines;
 }
 
-std::unique_ptr<uhrd::Thrdform> ShownWindow(const QStringList& catalogue) {
+std::unique_ptr<uhrd::Thrdform> ShownWindow(const uhrd::CatalogueLines& catalogue) {
     auto window = std::make_unique<uhrd::Thrdform>(catalogue);
     window->show();
     QCoreApplication::processEvents();

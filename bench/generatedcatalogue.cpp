@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "generatedcatalogue.h"
 
-#include "model/textlines.h"
-
 #include <QString>
 #include <cstdlib>
 
@@ -81,42 +79,47 @@ QString ClassText(Random& random, bool hasDistance) {
 } // namespace
 
 QByteArray GenerateCatalogueText(int records, std::uint64_t seed) {
-    QStringList lines;
-    lines.reserve(qsizetype(records) * 9);
+    // Written line by line into the text: a catalogue of millions of records is never held as
+    // separate strings.
+    QByteArray text;
+    text.reserve(qsizetype(records) * 66);
+    auto line = [&text](const QString& value) {
+        text += value.toUtf8();
+        text += '\n';
+    };
     Random random(seed);
     const QString missing = QStringLiteral("-10000");
     const int constellations = int(std::size(Constellations));
     for (int n = 0; n < records; ++n) {
         if (n == 0) {
-            lines << QStringLiteral("Sonne") << QStringLiteral("0") << QStringLiteral("0")
-                  << missing << missing << QStringLiteral("4.72") << QStringLiteral("4.8")
-                  << QStringLiteral("0") << QStringLiteral("G2");
+            for (const char* sun :
+                 {"Sonne", "0", "0", "-10000", "-10000", "4.72", "4.8", "0", "G2"})
+                line(QString::fromLatin1(sun));
             continue;
         }
         // The record number makes the name unique; the constellation only varies its start.
-        lines << QString::fromLatin1(Constellations[random.between(0, constellations - 1)]) +
-                     QStringLiteral(" Gen ") + QString::number(n);
-        lines << Decimal(random.between(0, 239999), 4);       // RA [h]
-        lines << Decimal(random.between(-889564, 892642), 4); // Dec [deg]
-        if (random.percent(48)) {                             // proper motions
-            lines << Decimal(random.between(-3608, 2229), 1);
-            lines << Decimal(random.between(-3418, 1167), 1);
+        line(QString::fromLatin1(Constellations[random.between(0, constellations - 1)]) +
+             QStringLiteral(" Gen ") + QString::number(n));
+        line(Decimal(random.between(0, 239999), 4));       // RA [h]
+        line(Decimal(random.between(-889564, 892642), 4)); // Dec [deg]
+        if (random.percent(48)) {                          // proper motions
+            line(Decimal(random.between(-3608, 2229), 1));
+            line(Decimal(random.between(-3418, 1167), 1));
         } else {
-            lines << missing << missing;
+            line(missing);
+            line(missing);
         }
         const bool hasDistance = random.percent(53);
-        lines << (hasDistance ? Decimal(random.between(-730, 1900), 2) : missing); // AbsMag
-        lines << Decimal(random.between(-146, 1800), 2);                           // VisMag
-        lines << (hasDistance ? Decimal(random.between(1, 49000), 1) : missing);   // Distance
-        lines << ClassText(random, hasDistance);
+        line(hasDistance ? Decimal(random.between(-730, 1900), 2) : missing); // AbsMag
+        line(Decimal(random.between(-146, 1800), 2));                         // VisMag
+        line(hasDistance ? Decimal(random.between(1, 49000), 1) : missing);   // Distance
+        line(ClassText(random, hasDistance));
     }
-    QByteArray text = lines.join(QLatin1Char('\n')).toUtf8();
-    text += '\n';
     return text;
 }
 
-QStringList GenerateCatalogue(int records, std::uint64_t seed) {
-    return uhrd::SplitLines(GenerateCatalogueText(records, seed));
+uhrd::CatalogueLines GenerateCatalogue(int records, std::uint64_t seed) {
+    return uhrd::CatalogueLines(GenerateCatalogueText(records, seed));
 }
 
 } // namespace bench

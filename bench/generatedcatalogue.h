@@ -2,8 +2,9 @@
 // A synthetic star catalogue of any size, for measuring how costs grow with the catalogue.
 #pragma once
 
+#include "model/cataloguelines.h"
+
 #include <QByteArray>
-#include <QStringList>
 #include <cstdint>
 
 namespace bench {
@@ -17,8 +18,8 @@ namespace bench {
 // UTF-8, one line a line, each ended by a line feed.
 QByteArray GenerateCatalogueText(int records, std::uint64_t seed = 1);
 
-// The generated catalogue's lines as the program reads a catalogue text (SplitLines), so that
-// they lie in memory as a catalogue read from a resource or a file does.
-QStringList GenerateCatalogue(int records, std::uint64_t seed = 1);
+// The generated catalogue's lines as the program holds a catalogue text read from a resource or
+// a file.
+uhrd::CatalogueLines GenerateCatalogue(int records, std::uint64_t seed = 1);
 
 } // namespace bench

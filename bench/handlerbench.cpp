@@ -19,7 +19,7 @@
 
 namespace {
 
-using Catalogue = const QStringList& (*)();
+using Catalogue = const uhrd::CatalogueLines& (*)();
 
 QRadioButton* FilterButton(uhrd::Thrdform& window, int filter) {
     QRadioButton* const buttons[] = {window.R5, window.R4, window.R3, window.R2, window.R1};
@@ -37,10 +37,10 @@ void R6C(benchmark::State& state, int filter) {
 
 // The name of the first or the last record, in catalogue order, that the star list holds.
 QString ListedRecordName(const uhrd::Thrdform& window, bool last) {
-    const QStringList& lines = window.star6;
+    const uhrd::CatalogueLines& lines = window.star6;
     const qsizetype records = lines.size() / 9;
     for (qsizetype k = 0; k < records; ++k) {
-        const QString& name = lines[9 * (last ? records - 1 - k : k)];
+        const QString name = lines[9 * (last ? records - 1 - k : k)];
         if (window.Listbox1->holdsIgnoringCase(name))
             return name;
     }

@@ -59,7 +59,7 @@ bool HasControl(const QString& name) {
 }
 
 void CheckAccepted(const uhrd::CatalogueCheck& check, QByteArrayView bytes) {
-    const QStringList& lines = check.lines;
+    const uhrd::CatalogueLines& lines = check.lines;
     if (lines.isEmpty() || lines.size() % 9 != 0)
         fuzz::Fail("CheckCatalogue", QString::fromUtf8(bytes), "accepted a line count not 9n");
     if (check.line != 0)

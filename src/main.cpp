@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Start-up: the command line and the catalogue are read and checked before Qt starts a window
-// system; then the application object, its title, and the window or a run without it.
+// Start-up: the command line (and, without the window, the catalogue) is read and checked before
+// Qt starts a window system; then the application object, its title, and the window or a run
+// without it.
 #include "cli/commandrun.h"
 #include "model/filename.h"
 #include "platform/application.h"
@@ -23,7 +24,8 @@ int main(int argc, char** argv) {
     if (run.exitCode)
         return *run.exitCode;
     uhrd::ChoosePlatform(run, argc, argv);
-    const auto application = platform::StartApplication(argc, argv, uhrd::StartFailureLine(run));
+    const auto application =
+        platform::StartApplication(argc, argv, [&run] { return uhrd::StartFailureLine(run); });
     platform::setApplicationTitle(QStringLiteral("Hertzsprung-Russell-Diagramm"));
     // Qt's own dialogs and buttons speak German like the rest of the window.
     QTranslator qtTexts;

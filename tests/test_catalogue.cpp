@@ -15,8 +15,8 @@ namespace {
 using uhrd::TStarRecord;
 
 // Puts the lines in place as the window does when it is shown.
-void UseLines(const QStringList& lines) {
-    uhrd::StarLines = std::make_unique<QStringList>(lines);
+void UseLines(uhrd::CatalogueLines lines) {
+    uhrd::StarLines = std::make_unique<uhrd::CatalogueLines>(std::move(lines));
     uhrd::LineCursor = 0;
 }
 
@@ -61,7 +61,9 @@ TEST(ReadStarRecord, WholeWalkOfTheEmbeddedCatalogue) {
 // The rules of the embedded catalogue, read through the program's own resource path.
 class EmbeddedCatalogue : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { lines = new QStringList(uhrd::EmbeddedCatalogue()); }
+    static void SetUpTestSuite() {
+        lines = new QStringList(uhrd::EmbeddedCatalogue().toStringList());
+    }
     static void TearDownTestSuite() { delete lines; }
     static QStringList record(const QString& name) {
         const qsizetype at = lines->indexOf(name);

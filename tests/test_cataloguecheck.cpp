@@ -256,7 +256,7 @@ TEST(CatalogueFile, TooLargeIsRefusedByItsSize) {
     const CatalogueCheck check = uhrd::ReadCatalogueFile(path);
     EXPECT_FALSE(check.accepted());
     EXPECT_EQ(check.line, 0);
-    EXPECT_TRUE(check.fault.contains(QStringLiteral("50 MB")));
+    EXPECT_TRUE(check.fault.contains(QStringLiteral("200 MB")));
 }
 
 } // namespace
@@ -476,7 +476,7 @@ TEST_F(CatalogueKinds, DashReadsStandardInput) {
     ::close(saved);
     ::close(input);
     ASSERT_TRUE(check.accepted()) << check.error().toStdString();
-    EXPECT_EQ(check.lines.value(0), QStringLiteral("Sonne"));
+    EXPECT_EQ(check.lines.size() > 0 ? check.lines.at(0) : QString(), QStringLiteral("Sonne"));
 }
 
 TEST_F(CatalogueKinds, NamesAreUsedByteForByte) {

@@ -5,11 +5,14 @@
 #include "platform/bitmap.h"
 #include "platform/canvas.h"
 #include "platform/listbox.h"
+#include "platform/listorder.h"
 #include "platform/paintbox.h"
 
+#include <QCollator>
 #include <QPainter>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <random>
 
 namespace {
 
@@ -143,6 +146,71 @@ TEST(ListBox, SortsAlphabeticallyIgnoringCase) {
     batch.endUpdate();
     EXPECT_EQ(batch.lines(), expected);
     EXPECT_EQ(batch.count(), expected.size());
+}
+
+// The order by the rank table for ASCII texts must be the collator's order exactly.
+TEST(ListOrder, AgreesWithTheCollator) {
+    QCollator collator(QLocale(QLocale::German, QLocale::Germany));
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    const auto reference = [&](const QString& a, const QString& b) {
+        const int order = collator.compare(a, b);
+        return order != 0 ? order < 0 : a < b;
+    };
+    // Short texts, mostly of the characters of star names, some of any printable ASCII
+    // character, some with letters beyond ASCII or a control character.
+    std::mt19937 random(7);
+    const QString common = QStringLiteral(" -',.()+0123456789aAbBcCgGmMzZ");
+    QStringList texts;
+    for (int i = 0; i < 1500; ++i) {
+        QString text;
+        const int length = int(random() % 7);
+        for (int k = 0; k < length; ++k)
+            text += i % 3 == 0 ? QChar(char16_t(0x20 + random() % 95))
+                               : common[qsizetype(random() % common.size())];
+        if (i % 50 == 0)
+            text.insert(0, QString::fromUtf8(i % 100 == 0 ? "Ä" : "\t"));
+        texts << text;
+    }
+    texts << QString::fromUtf8("Cep Krüger 60A") << QStringLiteral("Cep Kruger 60A")
+          << QStringLiteral("Psc Zeta B ") << QStringLiteral("Psc Zeta B")
+          << QStringLiteral("Tau ,s76164") << QStringLiteral("aql ,(1)");
+    const platform::ListOrder order;
+    for (int i = 0; i < 40000; ++i) {
+        const QString& a = texts[qsizetype(random() % texts.size())];
+        const QString& b = texts[qsizetype(random() % texts.size())];
+        ASSERT_EQ(order.lessThan(a, b), reference(a, b))
+            << a.toStdString() << " | " << b.toStdString();
+    }
+}
+
+// A batch sorted by the keys of the lines' beginnings, then whole lines, as the collator sorts.
+TEST(ListBox, BatchOfManyLinesSortsAsTheCollatorDoes) {
+    QCollator collator(QLocale(QLocale::German, QLocale::Germany));
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    std::mt19937 random(11);
+    const QString common = QStringLiteral(" -,.(0129aAbBzZ");
+    QStringList texts;
+    for (int i = 0; i < 3000; ++i) {
+        // Long common beginnings, so that many keys are alike and whole lines decide.
+        QString text = i % 2 ? QStringLiteral("And Gen 1234") : QStringLiteral("and gen 12");
+        const int length = int(random() % 6);
+        for (int k = 0; k < length; ++k)
+            text += common[qsizetype(random() % common.size())];
+        if (i % 97 == 0)
+            text += QString::fromUtf8("ü");
+        texts << text;
+    }
+    platform::ListBox box(nullptr, true);
+    box.beginUpdate();
+    for (const QString& text : texts)
+        box.add(text);
+    box.endUpdate();
+    QStringList expected = texts;
+    std::stable_sort(expected.begin(), expected.end(), [&](const QString& a, const QString& b) {
+        const int order = collator.compare(a, b);
+        return order != 0 ? order < 0 : a < b;
+    });
+    EXPECT_EQ(box.lines(), expected);
 }
 
 TEST(ListBox, UnsortedKeepsOrderOfAdding) {

@@ -25,7 +25,9 @@ template <class Action> void Post(QObject* receiver, Action action) {
 
 class PlotRun : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { lines = new QStringList(uhrd::EmbeddedCatalogue()); }
+    static void SetUpTestSuite() {
+        lines = new QStringList(uhrd::EmbeddedCatalogue().toStringList());
+    }
     static void TearDownTestSuite() { delete lines; }
     void SetUp() override {
         window = ShownWindow(*lines);

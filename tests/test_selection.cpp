@@ -26,7 +26,9 @@ QStringList Sorted(QStringList names) {
 
 class Selection : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { lines = new QStringList(uhrd::EmbeddedCatalogue()); }
+    static void SetUpTestSuite() {
+        lines = new QStringList(uhrd::EmbeddedCatalogue().toStringList());
+    }
     static void TearDownTestSuite() { delete lines; }
     void SetUp() override { window = ShownWindow(*lines); }
 

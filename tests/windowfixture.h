@@ -19,7 +19,7 @@ inline QStringList FixtureLines(const char* name) {
     return uhrd::SplitLines(file.readAll());
 }
 
-inline std::unique_ptr<uhrd::Thrdform> ShownWindow(QStringList catalogue) {
+inline std::unique_ptr<uhrd::Thrdform> ShownWindow(uhrd::CatalogueLines catalogue) {
     auto window = std::make_unique<uhrd::Thrdform>(std::move(catalogue));
     window->show();
     QCoreApplication::processEvents();

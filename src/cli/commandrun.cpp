@@ -17,16 +17,21 @@
 #include "platform/application.h"
 #include "platform/fileidentity.h"
 #include "platform/listbox.h"
+#include "platform/paintbox.h"
+#include "platform/progress.h"
 #include "platform/savefile.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QFileInfo>
 #include <QHashFunctions>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 #include <cerrno>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 
@@ -134,6 +139,21 @@ void Select(Thrdform& window, const Selection& selection) {
     Settle();
 }
 
+// Ends the event loop right after the first painting of the watched widget: with
+// HRD_EXIT_AFTER_FIRST_PAINT set, the window ends once its diagram has first been painted, so
+// that the start-up benchmark can time start-up as a whole process.
+class QuitAfterFirstPaint : public QObject {
+public:
+    explicit QuitAfterFirstPaint(QObject* parent) : QObject(parent) {}
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 bool IsPrinted(const NamedOutput& output) {
     return output.option == u"--list" || output.option == u"--details";
 }
@@ -221,15 +241,14 @@ PreparedRun PrepareRun(const QStringList& arguments, std::FILE* out, std::FILE* 
         run.exitCode = ExitUsage;
         return run;
     }
-    if (!options.catalogue.isEmpty()) {
+    // The window reads its catalogue once it can show how far the reading has got.
+    if (!options.catalogue.isEmpty() && options.withoutWindow()) {
         CatalogueCheck check = ReadCatalogueFile(options.catalogue);
         if (check.accepted()) {
             run.catalogue = std::move(check.lines);
-        } else if (options.withoutWindow()) {
+        } else {
             WriteLine(err, check.error());
             run.exitCode = ExitFailed;
-        } else {
-            run.catalogueRefusal = check.error(); // the window's message box tells it
         }
     }
     return run;
@@ -256,12 +275,15 @@ void ChoosePlatform(const PreparedRun& run, int argc, char** argv) {
 }
 
 QString StartFailureLine(const PreparedRun& run) {
-    if (!run.catalogueRefusal.isEmpty())
-        return run.catalogueRefusal;
     if (run.options.withoutWindow())
         return QStringLiteral("Die mit -platform oder QT_QPA_PLATFORM gewählte Qt-Plattform "
                               "lässt sich nicht starten; ohne diese Angabe arbeitet hrd ohne "
                               "Bildschirm.");
+    // A refused catalogue is the first fault to mend: with a display the window would refuse it.
+    if (!run.options.catalogue.isEmpty())
+        if (const CatalogueCheck check = ReadCatalogueFile(run.options.catalogue);
+            !check.accepted())
+            return check.error();
     return QStringLiteral("Das Fenster lässt sich nicht öffnen: es ist keine grafische Anzeige "
                           "erreichbar (DISPLAY). Mit Optionen wie --list oder --render arbeitet "
                           "hrd ohne Fenster.");
@@ -271,31 +293,50 @@ int FinishRun(const PreparedRun& run, std::FILE* out, std::FILE* err) {
     if (run.exitCode)
         return *run.exitCode;
     const CommandLine& options = run.options;
-    if (!run.catalogueRefusal.isEmpty()) {
-        platform::reportError(std::runtime_error(run.catalogueRefusal.toStdString()));
-        return ExitFailed;
+    if (options.withoutWindow())
+        return RunWithoutWindow(options, run.catalogue.size() ? run.catalogue : EmbeddedCatalogue(),
+                                out, err);
+    CatalogueLines catalogue = EmbeddedCatalogue();
+    // A large catalogue takes a while to read and list: a progress window shows how far it has
+    // got, from the reading until the main window shows.
+    std::unique_ptr<platform::ProgressWindow> progress;
+    if (!options.catalogue.isEmpty()) {
+        progress = std::make_unique<platform::ProgressWindow>(
+            QStringLiteral("Der Sternkatalog wird gelesen …"));
+        CatalogueCheck check =
+            ReadCatalogueFile(options.catalogue, [&progress](qint64 done, qint64 whole) {
+                progress->report(done, whole);
+            });
+        if (!check.accepted()) {
+            progress.reset();
+            platform::reportError(std::runtime_error(check.error().toStdString()));
+            return ExitFailed;
+        }
+        catalogue = std::move(check.lines);
     }
-    const QStringList catalogue = options.catalogue.isEmpty() ? EmbeddedCatalogue() : run.catalogue;
-    if (!options.withoutWindow()) {
-        Thrdform window(catalogue);
-        BindExportKeys(window, options.catalogue);
-        BindFindKey(window);
-        BindPrintKey(window);
-        return platform::runMainWindow(window);
-    }
-    return RunWithoutWindow(options, catalogue, out, err);
+    Thrdform window(std::move(catalogue));
+    BindExportKeys(window, options.catalogue);
+    BindFindKey(window);
+    BindPrintKey(window);
+    if (qEnvironmentVariableIsSet("HRD_EXIT_AFTER_FIRST_PAINT"))
+        window.pbox->installEventFilter(new QuitAfterFirstPaint(window.pbox));
+    // The progress window stays until the star list is filled, when the window shows.
+    return platform::runMainWindow(window, [&progress] { progress.reset(); });
 }
 
 int RunProgram(const QStringList& arguments) {
     return FinishRun(PrepareRun(arguments, stdout, stderr), stdout, stderr);
 }
 
-int RunWithoutWindow(const CommandLine& options, const QStringList& catalogue, std::FILE* out,
+int RunWithoutWindow(const CommandLine& options, const CatalogueLines& catalogue, std::FILE* out,
                      std::FILE* err) {
     const ReportRecorder recorder;
     Thrdform window(catalogue);
     // Shown as far as the window itself can tell, but never on a screen, whatever the platform.
+    // Nobody sees its controls, so they are never painted; the paint box's surface, which the
+    // outputs take, is drawn by the handlers as always.
     window.setAttribute(Qt::WA_DontShowOnScreen);
+    window.setUpdatesEnabled(false);
     window.show();
     Settle();
 
@@ -380,9 +421,10 @@ int RunWithoutWindow(const CommandLine& options, const QStringList& catalogue, s
         }
     }
     Printer printer(out);
+    // The list line by line: a list of half a million names is never copied whole.
     if (options.list)
-        for (const QString& line : window.listedStars())
-            printer.printLine(line);
+        for (int row = 0; row < window.Listbox1->lineCount(); ++row)
+            printer.printLine(window.Listbox1->line(row));
     if (options.details)
         for (const QString& line : window.detailLines())
             printer.printLine(line);

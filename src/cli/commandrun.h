@@ -4,10 +4,12 @@
 //
 // Everything that needs no window system is done before Qt starts one (PrepareRun): reading
 // the command line, --help and --version, the refusal of outputs that would overwrite the
-// catalogue or one another, and reading and checking the catalogue. A wrong line or a refused
-// catalogue thus ends the program with its one line even where there is no display.
+// catalogue or one another, and, for a run without the window, reading and checking the
+// catalogue. A wrong line or a refused catalogue thus ends the program with its one line even
+// where there is no display. The window reads its catalogue once it can show a progress window.
 #pragma once
 
+#include "model/cataloguelines.h"
 #include "model/commandline.h"
 
 #include <QList>
@@ -23,21 +25,21 @@ enum ExitCode : int { ExitOk = 0, ExitFailed = 1, ExitUsage = 2 };
 // What the command line asks for, read and checked before a window system starts.
 struct PreparedRun {
     CommandLine options;
-    QStringList catalogue;       // the lines of an accepted catalogue file; empty: the embedded
-    QString catalogueRefusal;    // why the catalogue file was refused, for the window to show
+    CatalogueLines catalogue;    // without the window: the lines of an accepted catalogue file
     std::optional<int> exitCode; // the run has ended already with this code
 };
 
 // Reads the arguments, prints help or version to `out`, refuses outputs that would overwrite
-// the catalogue or each other, and reads and checks the catalogue; errors go to `err`. Needs
-// no application object.
+// the catalogue or each other, and for a run without the window reads and checks the
+// catalogue; errors go to `err`. Needs no application object.
 PreparedRun PrepareRun(const QStringList& arguments, std::FILE* out, std::FILE* err);
 
 // Before the application object exists: for a run without the window, chooses Qt's offscreen
 // platform unless QT_QPA_PLATFORM or -platform names one, and quietens Qt's notes.
 void ChoosePlatform(const PreparedRun& run, int argc, char** argv);
 
-// The line for standard error when Qt cannot start a window system (no display).
+// The line for standard error when Qt cannot start a window system (no display): for the
+// window, the refusal of its catalogue (read here) when the catalogue is refused.
 QString StartFailureLine(const PreparedRun& run);
 
 // Once the application object exists: the window (with another catalogue if asked) until it is
@@ -66,7 +68,7 @@ QString SameFileFault(const QString& catalogue, const QList<NamedOutput>& output
 // The steps and outputs of the options in the window, unseen: overlays, selection, star, plot,
 // then the files (picture, table, worksheet), then the printed lists. Lines go to `out`, messages
 // to `err`, in UTF-8; every write to `out` is checked.
-int RunWithoutWindow(const CommandLine& options, const QStringList& catalogue, std::FILE* out,
+int RunWithoutWindow(const CommandLine& options, const CatalogueLines& catalogue, std::FILE* out,
                      std::FILE* err);
 
 } // namespace uhrd

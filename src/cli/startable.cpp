@@ -65,7 +65,7 @@ QString TableText(const QString& text) {
     return text;
 }
 
-QByteArray StarTable(const QStringList& names, const QStringList& catalogueLines) {
+QByteArray StarTable(const QStringList& names, const CatalogueLines& catalogueLines) {
     const QHash<QString, qsizetype> nameLines = FirstNameLines(catalogueLines);
 
     QString table;
@@ -77,7 +77,7 @@ QByteArray StarTable(const QStringList& names, const QStringList& catalogueLines
     for (const QString& name : names) {
         QStringList fields{TableText(name)};
         const auto at = nameLines.constFind(name);
-        if (at != nameLines.cend()) {
+        if (at != nameLines.cend() && *at >= 0) {
             const TStarRecord record = ReadRecordAt(catalogueLines, *at);
             const double temperature = Temperature(record.SpClass.view());
             const SolarQuantities solar = DeriveSolarQuantities(record.AbsMag, temperature);

@@ -3,6 +3,8 @@
 // and the quantities the details list derives from them.
 #pragma once
 
+#include "model/cataloguelines.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -29,6 +31,6 @@ QString TableText(const QString& text);
 // details list leaves out (visual magnitude not
 // given, distance below 0) is an empty field. Each name is looked up as the details list
 // looks it up: the first star of the catalogue lines bearing exactly that name.
-QByteArray StarTable(const QStringList& names, const QStringList& catalogueLines);
+QByteArray StarTable(const QStringList& names, const CatalogueLines& catalogueLines);
 
 } // namespace uhrd

@@ -264,7 +264,7 @@ QString SelectionText(const Thrdform& window) {
 
 } // namespace
 
-QList<WorksheetRow> WorksheetRows(const QStringList& names, const QStringList& catalogueLines,
+QList<WorksheetRow> WorksheetRows(const QStringList& names, const CatalogueLines& catalogueLines,
                                   const DiagramFrame& frame) {
     const QHash<QString, qsizetype> nameLines = FirstNameLines(catalogueLines);
     QList<WorksheetRow> rows;
@@ -288,7 +288,7 @@ QList<WorksheetRow> WorksheetRows(const QStringList& names, const QStringList& c
     return rows;
 }
 
-QStringList ChosenWorksheetStars(const QStringList& listed, const QStringList& catalogueLines,
+QStringList ChosenWorksheetStars(const QStringList& listed, const CatalogueLines& catalogueLines,
                                  int count) {
     const QHash<QString, qsizetype> nameLines = FirstNameLines(catalogueLines);
     QStringList names;

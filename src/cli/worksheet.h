@@ -6,6 +6,7 @@
 
 #include "uhrd/painting.h"
 
+#include "model/cataloguelines.h"
 #include "model/diagram.h"
 
 #include <QByteArray>
@@ -32,11 +33,11 @@ struct WorksheetRow {
 
 // The rows of the named stars in the given order; a name that no star of the catalogue lines
 // bears is left out. A value that the details list leaves out stays empty.
-QList<WorksheetRow> WorksheetRows(const QStringList& names, const QStringList& catalogueLines,
+QList<WorksheetRow> WorksheetRows(const QStringList& names, const CatalogueLines& catalogueLines,
                                   const DiagramFrame& frame);
 
 // `count` of the listed stars, chosen by ChooseWorksheetStars, in the list's order.
-QStringList ChosenWorksheetStars(const QStringList& listed, const QStringList& catalogueLines,
+QStringList ChosenWorksheetStars(const QStringList& listed, const CatalogueLines& catalogueLines,
                                  int count);
 
 struct Worksheet {

@@ -4,6 +4,7 @@
 #include "filekind.h"
 #include "filename.h"
 #include "floatingpointoverflow.h"
+#include "foldedset.h"
 #include "numbertext.h"
 #include "starrecord.h"
 #include "systemreason.h"
@@ -13,9 +14,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QStringDecoder>
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <vector>
 
 #ifdef Q_OS_UNIX
 #include <cerrno>
@@ -95,10 +98,12 @@ int LineOfOffset(QByteArrayView bytes, qsizetype offset) {
 }
 
 // Reads well-formed UTF-8 text line by line: LF or CR LF ends a line, a final line break ends
-// the last line.
+// the last line. Each line is decoded into the string given, whose memory is used again.
 class LineReader {
 public:
     explicit LineReader(QByteArrayView bytes) : m_bytes(bytes) {}
+    // The offset of the line that the next call reads.
+    qsizetype offset() const { return m_start; }
     bool next(QString& line) {
         if (m_start >= m_bytes.size())
             return false;
@@ -109,7 +114,9 @@ public:
         qsizetype stop = end;
         if (broken && stop > m_start && m_bytes[stop - 1] == '\r')
             --stop;
-        line = QString::fromUtf8(m_bytes.sliced(m_start, stop - m_start));
+        const QByteArrayView text = m_bytes.sliced(m_start, stop - m_start);
+        line.resize(text.size());
+        line.truncate(m_decoder.appendToBuffer(line.data(), text) - line.constData());
         m_start = end + 1;
         return true;
     }
@@ -117,7 +124,20 @@ public:
 private:
     QByteArrayView m_bytes;
     qsizetype m_start = 0;
+    // A byte order mark inside a line is a character of the line.
+    QStringDecoder m_decoder{QStringConverter::Utf8, QStringConverter::Flag::Stateless |
+                                                         QStringConverter::Flag::ConvertInitialBom};
 };
+
+// The text of the line that starts at `start`, without its line end.
+QByteArrayView LineAt(QByteArrayView bytes, qsizetype start) {
+    qsizetype end = bytes.indexOf('\n', start);
+    if (end < 0)
+        end = bytes.size();
+    if (end > start && bytes[end - 1] == '\r')
+        --end;
+    return bytes.sliced(start, end - start);
+}
 
 using StarText = std::array<QString, std::size_t(LinesPerStar)>;
 
@@ -257,7 +277,11 @@ QString StarNameKey(const QString& name) {
         .normalized(QString::NormalizationForm_KC);
 }
 
-CatalogueCheck CheckCatalogue(QByteArrayView bytes) {
+namespace {
+
+// The check of the bytes; `owner`, when given, holds them, and the lines share its memory.
+CatalogueCheck CheckBytes(QByteArrayView bytes, const QByteArray* owner,
+                          const CheckProgress& progress) {
     if (bytes.size() > MaxCatalogueBytes)
         return Refusal(0, TooLarge());
     qsizetype skipped = 0; // a byte order mark
@@ -277,13 +301,23 @@ CatalogueCheck CheckCatalogue(QByteArrayView bytes) {
                        QStringLiteral("ein CR ohne folgendes LF; Zeilen enden mit LF oder CR LF."));
     }
 
+    // The names seen so far, by StarNameKey; the names stay in the text.
+    const qsizetype expectedStars = bytes.count('\n') / LinesPerStar + 1;
+    std::vector<qsizetype> nameStarts;
+    nameStarts.reserve(std::size_t(expectedStars));
+    FoldedSet names([&](qsizetype star) {
+        return StarNameKey(QString::fromUtf8(LineAt(bytes, nameStarts[std::size_t(star)])));
+    });
+    names.reserve(expectedStars);
     // Star by star, so that a line too many or too few is found where it lies, and a broken
     // file is refused before much of it is taken in.
-    CatalogueCheck check;
-    QHash<QString, int> nameLines; // StarNameKey of each name, its line number
     LineReader reader(bytes);
     StarText star;
+    int stars = 0;
     for (int base = 1;; base += LinesPerStar) {
+        const qsizetype nameStart = reader.offset();
+        if (progress && stars % 4096 == 0)
+            progress(nameStart, bytes.size());
         int read = 0;
         while (read < LinesPerStar && reader.next(star[std::size_t(read)]))
             ++read;
@@ -303,26 +337,29 @@ CatalogueCheck CheckCatalogue(QByteArrayView bytes) {
                                                 "Tabulatoren, Zeilenumbrüche und andere "
                                                 "Steuerzeichen sind in Namen nicht erlaubt.")
                                      .arg(QuotedLine(name), CodePoint(name[at])));
-        const QString key = StarNameKey(name);
-        if (const auto at = nameLines.constFind(key); at != nameLines.cend())
+        nameStarts.push_back(nameStart);
+        if (const qsizetype earlier = names.insert(stars, StarNameKey(name)); earlier >= 0)
             return Refusal(base, QStringLiteral("der Name %1 steht schon in Zeile %2 "
                                                 "(Groß- und Kleinschreibung und Unicode-"
                                                 "Schreibweisen wie ein geschütztes Leerzeichen "
                                                 "zählen nicht).")
                                      .arg(QuotedLine(name))
-                                     .arg(*at));
-        nameLines.insert(key, base);
+                                     .arg(earlier * LinesPerStar + 1));
         if (CatalogueCheck values = CheckValues(star, base); !values.accepted())
             return values;
-        for (const QString& line : star)
-            check.lines.append(line);
+        ++stars;
     }
-    if (check.lines.isEmpty())
+    if (stars == 0)
         return Refusal(0, QStringLiteral("die Datei enthält keinen Stern."));
+    // The lines keep the offsets found here, counted in the whole text.
+    for (qsizetype& start : nameStarts)
+        start += owner ? skipped : 0;
+    CatalogueCheck check;
+    check.lines =
+        CatalogueLines::FromRecordStarts(owner ? *owner : bytes.toByteArray(),
+                                         std::move(nameStarts), qsizetype(stars) * LinesPerStar);
     return check;
 }
-
-namespace {
 
 QString NotAFile(FileKind kind) {
     if (kind == FileKind::Folder)
@@ -392,8 +429,9 @@ QString ReadBytes(const QString& path, QByteArray& bytes) {
         fault = NotAFile(FileKindOfMode(status.st_mode));
     else if (status.st_size > MaxCatalogueBytes)
         fault = TooLarge();
-    else if (const int error = ReadUpTo(fd, MaxCatalogueBytes + 1, bytes) ? 0 : errno; error != 0)
-        fault = QStringLiteral("sie lässt sich nicht lesen (%1).").arg(SystemReason(error));
+    else if (bytes.reserve(qsizetype(status.st_size) + 1); // the whole file in one block
+             !ReadUpTo(fd, MaxCatalogueBytes + 1, bytes))
+        fault = QStringLiteral("sie lässt sich nicht lesen (%1).").arg(SystemReason(errno));
     ::close(fd);
     return fault;
 }
@@ -424,13 +462,21 @@ QString ReadBytes(const QString& path, QByteArray& bytes) {
 
 } // namespace
 
-CatalogueCheck ReadCatalogueFile(const QString& path) {
+CatalogueCheck CheckCatalogue(QByteArrayView bytes, const CheckProgress& progress) {
+    return CheckBytes(bytes, nullptr, progress);
+}
+
+CatalogueCheck CheckCatalogue(const QByteArray& bytes, const CheckProgress& progress) {
+    return CheckBytes(bytes, &bytes, progress);
+}
+
+CatalogueCheck ReadCatalogueFile(const QString& path, const CheckProgress& progress) {
     QByteArray bytes;
     CatalogueCheck check;
     if (const QString fault = ReadBytes(path, bytes); !fault.isEmpty())
         check = Refusal(0, fault);
     else
-        check = CheckCatalogue(bytes); // more than the limit is refused there
+        check = CheckCatalogue(bytes, progress); // more than the limit is refused there
     if (!check.accepted())
         check.file = path;
     return check;

@@ -22,20 +22,27 @@
 // The class line is not checked: the program reads whatever it holds.
 #pragma once
 
+#include "cataloguelines.h"
+
+#include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 namespace uhrd {
 
-// The largest catalogue file the program reads: 50 MB.
-inline constexpr qint64 MaxCatalogueBytes = 50 * 1000 * 1000;
+// The largest catalogue file the program reads: 200 MB, about three million stars. The program
+// holds a catalogue in about 1.1 times its size and stays within three times its size at its
+// peak (twice at this bound, under 400 MiB); reading, checking and listing take about 13 s of a
+// 2 GHz core, with a progress window (bench/README.md).
+inline constexpr qint64 MaxCatalogueBytes = 200 * 1000 * 1000;
 
 struct CatalogueCheck {
-    QStringList lines; // the catalogue's lines when accepted
-    int line = 0;      // the line (from 1) where the fault lies; 0 for the file as a whole
-    QString fault;     // why the catalogue was refused; empty when accepted
-    QString file;      // the file's name, when it was read from one; "-" for standard input
+    CatalogueLines lines; // the catalogue's lines when accepted
+    int line = 0;         // the line (from 1) where the fault lies; 0 for the file as a whole
+    QString fault;        // why the catalogue was refused; empty when accepted
+    QString file;         // the file's name, when it was read from one; "-" for standard input
     bool accepted() const { return fault.isEmpty(); }
     // The refusal in one line: the file (if any), the line (if any) and the fault.
     QString error() const;
@@ -46,14 +53,18 @@ struct CatalogueCheck {
 // case folding.
 QString StarNameKey(const QString& name);
 
+// Told now and then how many of the bytes have been checked, and of how many.
+using CheckProgress = std::function<void(qint64 done, qint64 whole)>;
+
 // Checks a catalogue's bytes and gives its lines or the first fault found. Never reads outside
-// the given bytes.
-CatalogueCheck CheckCatalogue(QByteArrayView bytes);
+// the given bytes. The lines of a QByteArray share its memory; those of a view copy it.
+CatalogueCheck CheckCatalogue(QByteArrayView bytes, const CheckProgress& progress = {});
+CatalogueCheck CheckCatalogue(const QByteArray& bytes, const CheckProgress& progress = {});
 
 // Reads a catalogue file, after making sure it is a regular file and not too large, and checks
 // it; "-" reads standard input. Nothing else is opened: a pipe or a device is refused (reading
 // a pipe that no one writes would wait for ever). The path may hold bytes kept by ArgumentText.
 // A refusal's error() names the file as well.
-CatalogueCheck ReadCatalogueFile(const QString& path);
+CatalogueCheck ReadCatalogueFile(const QString& path, const CheckProgress& progress = {});
 
 } // namespace uhrd

@@ -155,7 +155,7 @@ QList<StarAlias> ReadAliases(const QStringList& lines, QStringList* faults) {
     return aliases;
 }
 
-QStringList CatalogueNames(const QStringList& catalogueLines) {
+QStringList CatalogueNames(const CatalogueLines& catalogueLines) {
     QStringList names;
     for (qsizetype i = 0; i + LinesPerStar <= catalogueLines.size(); i += LinesPerStar)
         names << catalogueLines[i];

@@ -6,6 +6,8 @@
 // "α CMa", "61 Cyg A"). Letter case, accents, blanks and apostrophes do not count.
 #pragma once
 
+#include "cataloguelines.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -27,7 +29,7 @@ QList<StarAlias> ReadAliases(const QStringList& lines, QStringList* faults = nul
 
 // The names of a catalogue's stars in its order: every LinesPerStar-th line, as long as a whole
 // record follows.
-QStringList CatalogueNames(const QStringList& catalogueLines);
+QStringList CatalogueNames(const CatalogueLines& catalogueLines);
 
 // The words of a name as they are compared: letter case folded, accents and apostrophes dropped,
 // Greek characters written out, the Greek letters' English spellings turned into the

@@ -2,9 +2,10 @@
 // One star's values after its name, as the catalogue's eight value lines give them.
 #pragma once
 
+#include "cataloguelines.h"
+
 #include <QHash>
 #include <QString>
-#include <QStringList>
 #include <QStringView>
 #include <array>
 
@@ -45,10 +46,10 @@ struct TStarRecord {
 
 // The record of the star whose name line is `nameLine`: the seven numbers read with ParseReal,
 // the class line cut to three characters. The lines nameLine + 1 to nameLine + 8 must exist.
-TStarRecord ReadRecordAt(const QStringList& lines, qsizetype nameLine);
+TStarRecord ReadRecordAt(const CatalogueLines& lines, qsizetype nameLine);
 
 // Each name's line in the catalogue lines, as a walk from the start finds the name: the first
 // star bearing it (a later namesake is never reached).
-QHash<QString, qsizetype> FirstNameLines(const QStringList& lines);
+QHash<QString, qsizetype> FirstNameLines(const CatalogueLines& lines);
 
 } // namespace uhrd

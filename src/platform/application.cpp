@@ -32,8 +32,10 @@ QString applicationTitle() {
     return QCoreApplication::applicationName();
 }
 
-int runMainWindow(QWidget& window) {
+int runMainWindow(QWidget& window, const std::function<void()>& shown) {
     window.show();
+    if (shown)
+        shown();
     return QApplication::exec();
 }
 

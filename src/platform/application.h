@@ -16,8 +16,9 @@ namespace platform {
 void setApplicationTitle(const QString& title);
 QString applicationTitle();
 
-// Shows the main window and handles events until it is closed; gives the exit code.
-int runMainWindow(QWidget& window);
+// Shows the main window and handles events until it is closed; gives the exit code. `shown`,
+// if given, runs once the window has been shown, before the first event.
+int runMainWindow(QWidget& window, const std::function<void()>& shown = {});
 
 // Lets every pending event run to its end, then returns.
 void processMessages();

@@ -3,6 +3,7 @@
 
 #include "application.h"
 
+#include <QAbstractListModel>
 #include <QApplication>
 #include <QFontMetrics>
 #include <QMouseEvent>
@@ -70,18 +71,46 @@ private:
 
 } // namespace
 
-ListBox::ListBox(QWidget* parent, bool sorted) : QListWidget(parent), m_sorted(sorted) {
-    m_collator.setLocale(QLocale(QLocale::German, QLocale::Germany));
-    m_collator.setCaseSensitivity(Qt::CaseInsensitive);
+// The list box's lines as a model for its view: one column, a row a line, text only.
+class LineModel : public QAbstractListModel {
+public:
+    explicit LineModel(ListBox* box) : QAbstractListModel(box), m_box(box) {}
+    int rowCount(const QModelIndex& parent) const override {
+        return parent.isValid() ? 0 : m_box->lineCount();
+    }
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (role != Qt::DisplayRole || !index.isValid() || index.row() >= m_box->lineCount())
+            return {};
+        return m_box->line(index.row());
+    }
+    // Around a change of the rows: all of them, or one row inserted.
+    void beginReset() { beginResetModel(); }
+    void endReset() { endResetModel(); }
+    void beginInsert(int row) { beginInsertRows({}, row, row); }
+    void endInsert() { endInsertRows(); }
+
+private:
+    ListBox* m_box;
+};
+
+ListBox::ListBox(QWidget* parent, bool sorted)
+    : QListView(parent), m_sorted(sorted),
+      m_folded([this](qsizetype line) { return m_lines.at(line).toCaseFolded(); }),
+      m_model(new LineModel(this)) {
+    setModel(m_model);
     setUniformItemSizes(true);
     setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setItemDelegate(new LineDelegate(this));
-    connect(this, &QListWidget::currentRowChanged, this, [this](int) {
-        if (m_programmatic == 0)
-            userMovedHighlight();
-    });
+    connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex&, const QModelIndex&) {
+                if (m_programmatic == 0)
+                    userMovedHighlight();
+            });
 }
+
+ListBox::~ListBox() = default;
 
 void ListBox::setLineHeight(int pixels) {
     m_lineHeight = pixels;
@@ -90,7 +119,7 @@ void ListBox::setLineHeight(int pixels) {
 }
 
 void ListBox::resizeEvent(QResizeEvent* event) {
-    QListWidget::resizeEvent(event);
+    QListView::resizeEvent(event);
     showWholeLinesOnly();
 }
 
@@ -120,87 +149,142 @@ void ListBox::beginUpdate() {
 void ListBox::endUpdate() {
     if (m_updateDepth == 0 || --m_updateDepth > 0)
         return;
-    if (!m_pending.isEmpty()) {
-        const QStringList added = std::exchange(m_pending, {});
-        placeLines(added);
-    }
+    if (!m_pending.empty())
+        placePending();
     setUpdatesEnabled(true);
 }
 
-bool ListBox::lessThan(const QString& a, const QString& b) const {
-    const int order = m_collator.compare(a, b);
-    return order != 0 ? order < 0 : a < b;
+bool ListBox::rowLess(qsizetype a, qsizetype b) const {
+    return m_order.lessThan(m_lines.utf8At(a), m_lines.utf8At(b),
+                            m_lines.isPlain(a) && m_lines.isPlain(b));
 }
 
 void ListBox::add(const QString& line) {
-    m_folded.insert(line.toCaseFolded());
-    if (m_updateDepth > 0)
-        m_pending.append(line);
-    else
-        placeLines({line});
+    const qsizetype added = m_lines.append(line);
+    if (m_foldedCurrent)
+        m_folded.insert(added, line.toCaseFolded());
+    if (m_updateDepth > 0) {
+        m_pending.push_back(added);
+        return;
+    }
+    ++m_programmatic;
+    auto at = m_rows.end();
+    if (m_sorted)
+        at = std::upper_bound(m_rows.begin(), m_rows.end(), added,
+                              [this](qsizetype a, qsizetype b) { return rowLess(a, b); });
+    const int row = int(at - m_rows.begin());
+    m_model->beginInsert(row);
+    m_rows.insert(at, added);
+    m_model->endInsert();
+    --m_programmatic;
 }
 
-void ListBox::placeLines(const QStringList& added) {
+void ListBox::placePending() {
     ++m_programmatic;
-    if (!m_sorted) {
-        m_lines.append(added);
-        addItems(added);
-    } else if (added.size() == 1 && !m_lines.isEmpty()) {
-        const auto at =
-            std::upper_bound(m_lines.begin(), m_lines.end(), added.front(),
-                             [this](const QString& a, const QString& b) { return lessThan(a, b); });
-        const int row = int(at - m_lines.begin());
-        m_lines.insert(row, added.front());
-        insertItem(row, added.front());
-    } else {
-        m_lines.append(added);
-        std::sort(m_lines.begin(), m_lines.end(),
-                  [this](const QString& a, const QString& b) { return lessThan(a, b); });
-        QListWidget::clear();
-        addItems(m_lines);
+    m_model->beginReset();
+    if (m_sorted) {
+        // Sorted by their keys first; only lines whose first 12 characters rank alike are
+        // compared whole. Sixteen bytes a line: the key, the line number and whether the key
+        // can be used, in its top bit.
+        struct Added {
+            quint64 high;
+            quint32 low;
+            quint32 line;
+        };
+        constexpr quint32 Usable = 0x80000000u;
+        std::vector<Added> added;
+        added.reserve(m_pending.size());
+        for (const qsizetype line : m_pending) {
+            const ListOrder::Key key = m_order.key(m_lines.utf8At(line), m_lines.isPlain(line));
+            added.push_back({key.high, key.low, quint32(line) | (key.usable ? Usable : 0u)});
+        }
+        m_pending.clear();
+        m_pending.shrink_to_fit();
+        std::sort(added.begin(), added.end(), [this](const Added& a, const Added& b) {
+            if ((a.line & b.line & Usable) && (a.high != b.high || a.low != b.low))
+                return a.high != b.high ? a.high < b.high : a.low < b.low;
+            return rowLess(a.line & ~Usable, b.line & ~Usable);
+        });
+        m_pending.reserve(added.size());
+        for (const Added& line : added)
+            m_pending.push_back(line.line & ~Usable);
     }
+    const auto firstAdded = m_rows.insert(m_rows.end(), m_pending.begin(), m_pending.end());
+    m_pending.clear();
+    m_pending.shrink_to_fit();
+    if (m_sorted)
+        std::inplace_merge(m_rows.begin(), firstAdded, m_rows.end(),
+                           [this](qsizetype a, qsizetype b) { return rowLess(a, b); });
+    m_model->endReset();
     --m_programmatic;
 }
 
 void ListBox::clearLines() {
     ++m_programmatic;
+    m_model->beginReset();
     m_lines.clear();
+    m_rows.clear();
+    m_rows.shrink_to_fit();
     m_pending.clear();
     m_folded.clear();
-    QListWidget::clear();
+    m_foldedCurrent = false;
+    m_model->endReset();
     --m_programmatic;
+}
+
+QStringList ListBox::lines() const {
+    QStringList all;
+    all.reserve(lineCount());
+    for (int row = 0; row < lineCount(); ++row)
+        all.append(line(row));
+    return all;
+}
+
+int ListBox::itemIndex() const {
+    const QModelIndex current = currentIndex();
+    return current.isValid() ? current.row() : -1;
 }
 
 void ListBox::setItemIndex(int index) {
     ++m_programmatic;
-    setCurrentRow(index);
+    setCurrentIndex(m_model->index(index, 0));
     --m_programmatic;
 }
 
 int ListBox::findExact(const QString& text) const {
-    for (int i = 0; i < m_lines.size(); ++i)
-        if (m_lines[i].compare(text, Qt::CaseInsensitive) == 0)
-            return i;
+    if (!holdsIgnoringCase(text))
+        return -1;
+    for (int row = 0; row < lineCount(); ++row)
+        if (line(row).compare(text, Qt::CaseInsensitive) == 0)
+            return row;
     return -1;
 }
 
 bool ListBox::holdsIgnoringCase(const QString& text) const {
-    return m_folded.contains(text.toCaseFolded());
+    if (!m_foldedCurrent) {
+        // Lines that repeat one another count once.
+        m_folded.clear();
+        m_folded.reserve(m_lines.size());
+        for (qsizetype line = 0; line < m_lines.size(); ++line)
+            m_folded.insert(line, m_lines.at(line).toCaseFolded());
+        m_foldedCurrent = true;
+    }
+    return m_folded.find(text.toCaseFolded()) >= 0;
 }
 
 void ListBox::mousePressEvent(QMouseEvent* event) {
-    const int before = currentRow();
-    QListWidget::mousePressEvent(event);
+    const int before = itemIndex();
+    QListView::mousePressEvent(event);
     // A click on the line that is already highlighted is a click all the same.
-    if (event->button() == Qt::LeftButton && currentRow() == before && before >= 0 &&
-        itemAt(event->position().toPoint()) == currentItem())
+    if (event->button() == Qt::LeftButton && itemIndex() == before && before >= 0 &&
+        indexAt(event->position().toPoint()) == currentIndex())
         userMovedHighlight();
 }
 
 void ListBox::focusInEvent(QFocusEvent* event) {
     // Gaining focus may make a line current; that is not the user's choice.
     ++m_programmatic;
-    QListWidget::focusInEvent(event);
+    QListView::focusInEvent(event);
     --m_programmatic;
 }
 

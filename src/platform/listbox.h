@@ -2,20 +2,32 @@
 // A list box: sorted (alphabetically, letter case ignored) or in the order of adding, with a
 // fixed line height, tab stops, batched updates, and a click event raised only when the user
 // moves the highlight (mouse or keys), never when the program sets it.
+//
+// A view over a model of its lines with uniform row heights: the lines are held once, as UTF-8
+// text (LineList), and only the rows on the screen become strings, so a list of half a million
+// names scrolls and answers keys as one of ten does.
 #pragma once
 
-#include <QCollator>
-#include <QListWidget>
-#include <QSet>
+#include "linelist.h"
+#include "listorder.h"
+
+#include "model/foldedset.h"
+
+#include <QListView>
 #include <QStringList>
 #include <functional>
+#include <memory>
+#include <vector>
 
 namespace platform {
 
-class ListBox : public QListWidget {
+class LineModel;
+
+class ListBox : public QListView {
     Q_OBJECT
 public:
     ListBox(QWidget* parent, bool sorted);
+    ~ListBox() override;
 
     void setLineHeight(int pixels);
     int lineHeight() const { return m_lineHeight; }
@@ -29,12 +41,14 @@ public:
 
     void add(const QString& line);
     void clearLines();
-    int lineCount() const { return int(m_lines.size()); }
-    const QString& line(int index) const { return m_lines.at(index); }
-    const QStringList& lines() const { return m_lines; }
+    int lineCount() const { return int(m_rows.size()); }
+    int count() const { return lineCount(); }
+    // The line in the given row (0 <= index < lineCount()).
+    QString line(int index) const { return m_lines.at(m_rows[std::size_t(index)]); }
+    QStringList lines() const;
 
     // The highlighted line, -1 when none. Setting it raises no click.
-    int itemIndex() const { return currentRow(); }
+    int itemIndex() const;
     void setItemIndex(int index);
 
     // The index of the first line equal to the text, letter case ignored; -1 when none.
@@ -45,7 +59,7 @@ public:
     bool holdsIgnoringCase(const QString& text) const;
 
     // Orders two lines as a sorted list box does: alphabetically for German, case ignored.
-    bool lessThan(const QString& a, const QString& b) const;
+    bool lessThan(const QString& a, const QString& b) const { return m_order.lessThan(a, b); }
 
     std::function<void()> onClick;
 
@@ -55,7 +69,8 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
 
 private:
-    void placeLines(const QStringList& added);
+    void placePending();
+    bool rowLess(qsizetype a, qsizetype b) const;
     void userMovedHighlight();
     void showWholeLinesOnly();
 
@@ -64,10 +79,14 @@ private:
     int m_tabStopPixels = 0;
     int m_updateDepth = 0;
     int m_programmatic = 0;
-    QStringList m_lines;
-    QStringList m_pending;
-    QSet<QString> m_folded;
-    QCollator m_collator;
+    LineList m_lines;
+    std::vector<qsizetype> m_rows;    // the line shown in each row
+    std::vector<qsizetype> m_pending; // lines added while updates are suspended
+    ListOrder m_order;
+    // The lines with letter case ignored, for holdsIgnoringCase; made when first asked for.
+    mutable uhrd::FoldedSet m_folded;
+    mutable bool m_foldedCurrent = false;
+    LineModel* m_model;
 };
 
 } // namespace platform

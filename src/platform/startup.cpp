@@ -20,13 +20,14 @@ struct HeldMessage {
 };
 
 // A message handler is a plain function: what it needs lives here, for the one start.
-QByteArray FailureLine;
+std::function<QString()> FailureLine;
 QList<HeldMessage> Held;
 
 void Hold(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     if (type == QtFatalMsg) {
         // Qt gives up starting: it would abort after this message.
-        std::fwrite(FailureLine.constData(), 1, std::size_t(FailureLine.size()), stderr);
+        const QByteArray line = FailureLine().toUtf8() + '\n';
+        std::fwrite(line.constData(), 1, std::size_t(line.size()), stderr);
         std::fflush(stderr);
         std::_Exit(1);
     }
@@ -40,8 +41,9 @@ const char* OrNull(const QByteArray& text) {
 
 } // namespace
 
-std::unique_ptr<QApplication> StartApplication(int& argc, char** argv, const QString& failureLine) {
-    FailureLine = failureLine.toUtf8() + '\n';
+std::unique_ptr<QApplication> StartApplication(int& argc, char** argv,
+                                               std::function<QString()> failureLine) {
+    FailureLine = std::move(failureLine);
     Held.clear();
     const QtMessageHandler before = qInstallMessageHandler(Hold);
     auto application = std::make_unique<QApplication>(argc, argv);

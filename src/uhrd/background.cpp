@@ -2,6 +2,7 @@
 #include "background.h"
 
 #include <cmath>
+#include <cstring>
 #include <iterator>
 
 namespace uhrd {
@@ -35,19 +36,27 @@ int Between(int from, int to, int x, int x0, int x1) {
 QImage MakeBackgroundPicture() {
     QImage picture(PictureWidth, PictureHeight, QImage::Format_RGB888);
     picture.setDevicePixelRatio(1);
+    // Every row is alike: the first is built column by column, the others are copies of it.
+    uchar* const first = picture.scanLine(0);
+    const ColumnColour* right = std::begin(Stops);
     for (int x = 0; x < PictureWidth; ++x) {
-        const ColumnColour* right = std::begin(Stops);
         while (right->x < x)
             ++right;
         const ColumnColour* left = right == std::begin(Stops) ? right : right - 1;
-        QColor colour(right->red, right->green, right->blue);
-        if (right->x != x)
-            colour = QColor(Between(left->red, right->red, x, left->x, right->x),
-                            Between(left->green, right->green, x, left->x, right->x),
-                            Between(left->blue, right->blue, x, left->x, right->x));
-        for (int y = 0; y < PictureHeight; ++y)
-            picture.setPixelColor(x, y, colour);
+        uchar* const pixel = first + 3 * x;
+        if (right->x == x) {
+            pixel[0] = uchar(right->red);
+            pixel[1] = uchar(right->green);
+            pixel[2] = uchar(right->blue);
+        } else {
+            pixel[0] = uchar(Between(left->red, right->red, x, left->x, right->x));
+            pixel[1] = uchar(Between(left->green, right->green, x, left->x, right->x));
+            pixel[2] = uchar(Between(left->blue, right->blue, x, left->x, right->x));
+        }
     }
+    const std::size_t rowBytes = 3 * std::size_t(PictureWidth);
+    for (int y = 1; y < PictureHeight; ++y)
+        std::memcpy(picture.scanLine(y), first, rowBytes);
     return picture;
 }
 

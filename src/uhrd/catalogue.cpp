@@ -19,17 +19,25 @@ void ReadStarRecord(TStarRecord& record) {
     LineCursor += LinesPerStar;
 }
 
-QStringList ReadResourceLines(const QString& path) {
+namespace {
+
+QByteArray ReadResource(const QString& path) {
     static const bool registered = (registerResources(), true);
     Q_UNUSED(registered);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         qFatal("Embedded resource %s is missing", qPrintable(path));
-    return SplitLines(file.readAll());
+    return file.readAll();
 }
 
-QStringList EmbeddedCatalogue() {
-    return ReadResourceLines(QStringLiteral(":/catalogue.txt"));
+} // namespace
+
+QStringList ReadResourceLines(const QString& path) {
+    return SplitLines(ReadResource(path));
+}
+
+CatalogueLines EmbeddedCatalogue() {
+    return CatalogueLines(ReadResource(QStringLiteral(":/catalogue.txt")));
 }
 
 QStringList EmbeddedExampleStars() {
@@ -40,7 +48,7 @@ QList<StarAlias> EmbeddedAliases() {
     return ReadAliases(ReadResourceLines(QStringLiteral(":/aliases.txt")));
 }
 
-StarNames CatalogueStarNames(const QStringList& catalogue) {
+StarNames CatalogueStarNames(const CatalogueLines& catalogue) {
     return StarNames(CatalogueNames(catalogue), EmbeddedAliases());
 }
 

@@ -3,6 +3,7 @@
 // and the catalogue and example-star lines that the program carries.
 #pragma once
 
+#include "model/cataloguelines.h"
 #include "model/starnames.h"
 #include "model/starrecord.h"
 
@@ -19,7 +20,7 @@ void ReadStarRecord(TStarRecord& record);
 QStringList ReadResourceLines(const QString& path);
 
 // The catalogue and the example-star list that the program carries.
-QStringList EmbeddedCatalogue();
+CatalogueLines EmbeddedCatalogue();
 QStringList EmbeddedExampleStars();
 
 // The alias table that the program carries: common English and international star names.
@@ -27,6 +28,6 @@ QList<StarAlias> EmbeddedAliases();
 
 // The names of a catalogue's stars (nine lines a star) with the embedded alias table, for
 // finding a star by the names people use.
-StarNames CatalogueStarNames(const QStringList& catalogue);
+StarNames CatalogueStarNames(const CatalogueLines& catalogue);
 
 } // namespace uhrd

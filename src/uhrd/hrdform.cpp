@@ -72,7 +72,7 @@ QLineEdit* MakeEdit(QWidget* parent, const QRect& geometry, const QString& text)
 
 } // namespace
 
-Thrdform::Thrdform(QStringList catalogue, QWidget* parent)
+Thrdform::Thrdform(CatalogueLines catalogue, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                           Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint),
@@ -238,7 +238,7 @@ QStringList Thrdform::detailLines() const {
 }
 
 void Thrdform::FormShow(QObject* Sender) {
-    StarLines = std::make_unique<QStringList>(star6);
+    StarLines = std::make_unique<CatalogueLines>(star6);
     R6C(Sender);
 }
 

@@ -46,7 +46,7 @@ class Thrdform : public QWidget {
     Q_OBJECT
 public:
     // The window with its controls, carrying the given catalogue lines (nine a star).
-    explicit Thrdform(QStringList catalogue = EmbeddedCatalogue(), QWidget* parent = nullptr);
+    explicit Thrdform(CatalogueLines catalogue = EmbeddedCatalogue(), QWidget* parent = nullptr);
     ~Thrdform() override;
 
     QWidget* P2;
@@ -79,7 +79,7 @@ public:
     // The hidden data: the background picture, the example-star lines, the catalogue lines.
     QImage I1;
     QStringList star7;
-    QStringList star6;
+    CatalogueLines star6;
 
     // The event handlers, and the file that defines each.
     // Copies the catalogue into StarLines and runs the selection.              hrdform.cpp

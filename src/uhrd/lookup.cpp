@@ -31,18 +31,18 @@ void Thrdform::LB5C(QObject* Sender) {
     PB14P(Sender);
     const QString selected = Listbox1->line(index);
 
-    // Names are compared exactly: letter case and trailing blanks count.
-    const QStringList& lines = *StarLines;
+    // Names are compared exactly: letter case and trailing blanks count. The catalogue's lines
+    // are UTF-8, so equal texts are equal bytes.
+    const CatalogueLines& lines = *StarLines;
+    const QByteArray wanted = selected.toUtf8();
     TStarRecord record;
-    QString name;
+    bool found = false;
     LineCursor = 0;
-    while (LineCursor + LinesPerStar <= lines.size()) {
-        name = lines.at(LineCursor);
+    while (!found && LineCursor + LinesPerStar <= lines.size()) {
+        found = lines.utf8At(LineCursor) == wanted;
         ReadStarRecord(record);
-        if (name == selected)
-            break;
     }
-    if (name != selected)
+    if (!found)
         return;
 
     const QStringList details = DetailLines(selected, record);

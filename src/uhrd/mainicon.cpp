@@ -53,12 +53,28 @@ QImage MakeMainIconImage(int size) {
     painter.end();
     // An icon of 256 colours with a transparent background, as the program's icon always was:
     // drawn without smoothing, the star has a handful of colours, each kept exactly.
+    // The colours in the order they first appear, each pixel given the index of its own; a
+    // pixel like the one before it takes the same index.
+    QImage indexed(size, size, QImage::Format_Indexed8);
     QList<QRgb> palette;
-    for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x)
-            if (!palette.contains(image.pixel(x, y)))
-                palette.append(image.pixel(x, y));
-    return image.convertToFormat(QImage::Format_Indexed8, palette, Qt::AvoidDither);
+    for (int y = 0; y < size; ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        uchar* const out = indexed.scanLine(y);
+        for (int x = 0; x < size; ++x) {
+            if (x > 0 && row[x] == row[x - 1]) {
+                out[x] = out[x - 1];
+                continue;
+            }
+            qsizetype at = palette.indexOf(row[x]);
+            if (at < 0) {
+                at = palette.size();
+                palette.append(row[x]);
+            }
+            out[x] = uchar(at);
+        }
+    }
+    indexed.setColorTable(palette);
+    return indexed;
 }
 
 QIcon MakeMainIcon() {

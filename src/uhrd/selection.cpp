@@ -26,14 +26,15 @@ void Thrdform::R6C(QObject* Sender) {
 
     Listbox1->beginUpdate();
     Listbox1->clearLines();
-    const QStringList& lines = *StarLines;
+    const CatalogueLines& lines = *StarLines;
     TStarRecord record;
     LineCursor = 0;
     while (LineCursor + LinesPerStar <= lines.size()) {
-        const QString& name = lines.at(LineCursor);
+        // The name line becomes text only for a star that is listed.
+        const qint32 nameLine = LineCursor;
         ReadStarRecord(record);
         if (IsListed(record, filter, distanceLimit, magnitudeLimit))
-            Listbox1->add(name);
+            Listbox1->add(lines.at(nameLine));
     }
     Listbox1->endUpdate();
     if (Listbox1->lineCount() > 0)

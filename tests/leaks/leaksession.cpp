@@ -22,9 +22,9 @@ namespace {
 
 // A user's click on a row of the star list.
 void ClickRow(platform::ListBox& list, int row) {
-    QListWidgetItem* item = list.item(row);
-    list.scrollToItem(item);
-    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(item).center());
+    const QModelIndex index = list.model()->index(row, 0);
+    list.scrollTo(index);
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualRect(index).center());
     QCoreApplication::processEvents();
 }
 
