@@ -116,7 +116,13 @@ public:
             --stop;
         const QByteArrayView text = m_bytes.sliced(m_start, stop - m_start);
         line.resize(text.size());
-        line.truncate(m_decoder.appendToBuffer(line.data(), text) - line.constData());
+        // An ASCII line, as nearly all are, is copied character by character; others decoded.
+        QChar* const out = line.data();
+        qsizetype k = 0;
+        for (; k < text.size() && uchar(text[k]) < 0x80; ++k)
+            out[k] = QChar(uchar(text[k]));
+        if (k < text.size())
+            line.truncate(m_decoder.appendToBuffer(out, text) - line.constData());
         m_start = end + 1;
         return true;
     }
@@ -174,6 +180,8 @@ QString QuotedLine(const QString& line) {
 // Whether a character would break a name's line or steer the terminal that shows it: the
 // control characters (tab, line breaks, escape, ...) and the line and paragraph separators.
 bool IsControl(QChar c) {
+    if (c.unicode() < 0x80)
+        return c.unicode() < 0x20 || c.unicode() == 0x7F;
     switch (c.category()) {
     case QChar::Other_Control:
     case QChar::Separator_Line:
@@ -270,6 +278,10 @@ QString CatalogueCheck::error() const {
 }
 
 QString StarNameKey(const QString& name) {
+    // Most names are plain ASCII, which both normalisations leave alone and case folding only
+    // lowers.
+    if (std::all_of(name.cbegin(), name.cend(), [](QChar c) { return c.unicode() < 0x80; }))
+        return name.toLower();
     // Compatibility normalisation takes a no-break space as a blank and "ﬁ" as "fi"; case
     // folding can undo a normalisation, so it is normalised once more.
     return name.normalized(QString::NormalizationForm_KC)

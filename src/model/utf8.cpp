@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "utf8.h"
 
+#include <cstring>
+
 namespace uhrd {
 
 int Utf8CharacterLength(QByteArrayView bytes) {
@@ -41,8 +43,18 @@ int Utf8CharacterLength(QByteArrayView bytes) {
 }
 
 qsizetype FirstInvalidUtf8(QByteArrayView bytes) {
+    constexpr quint64 HighBits = 0x8080808080808080u;
     qsizetype i = 0;
     while (i < bytes.size()) {
+        // Plain ASCII, as most of a catalogue is, eight bytes at a time.
+        quint64 word = 0;
+        if (i + qsizetype(sizeof word) <= bytes.size()) {
+            std::memcpy(&word, bytes.data() + i, sizeof word);
+            if ((word & HighBits) == 0) {
+                i += qsizetype(sizeof word);
+                continue;
+            }
+        }
         const int length = Utf8CharacterLength(bytes.sliced(i));
         if (length == 0)
             return i;
