@@ -199,6 +199,15 @@ TEST(CatalogueCheck, Utf8FaultsAreFoundWhereTheyLie) {
         EXPECT_EQ(check.line, c.line) << c.name;
         EXPECT_TRUE(check.fault.contains(QStringLiteral("UTF-8"))) << c.name;
     }
+    // The byte named is the first bad one, wherever it lies among long runs of ASCII.
+    const QByteArray sun = SunWith(0, "");
+    for (qsizetype bad = 0; bad < sun.size(); ++bad) {
+        QByteArray bytes = sun;
+        bytes[bad] = '\xFF';
+        const CatalogueCheck check = CheckCatalogue(bytes);
+        EXPECT_TRUE(check.fault.contains(QStringLiteral("Byte %1 ").arg(bad + 1)))
+            << bad << ": " << check.fault.toStdString();
+    }
 }
 
 TEST(CatalogueCheck, FourByteCharactersAreText) {
