@@ -7,9 +7,11 @@
 #include "platform/listbox.h"
 #include "platform/listorder.h"
 #include "platform/paintbox.h"
+#include "platform/progress.h"
 
 #include <QCollator>
 #include <QPainter>
+#include <QProgressDialog>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <random>
@@ -277,6 +279,37 @@ TEST(ListBox, LineHeightAndTabStops) {
     const int average = metrics.horizontalAdvance(QStringLiteral("x"));
     EXPECT_GT(box.tabStopPixels(), 10 * average);
     EXPECT_LT(box.tabStopPixels(), 25 * average);
+}
+
+// The progress window: hidden for short work, shown with its text once the work has lasted
+// half a second and looks like lasting longer, gone when it is destroyed.
+TEST(ProgressWindow, AppearsOnlyForLongWork) {
+    auto shownDialog = []() -> QProgressDialog* {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* dialog = qobject_cast<QProgressDialog*>(widget);
+                dialog && dialog->isVisible())
+                return dialog;
+        return nullptr;
+    };
+    {
+        platform::ProgressWindow quick(QStringLiteral("Der Sternkatalog wird gelesen …"));
+        quick.report(0, 100);
+        quick.report(100, 100);
+        EXPECT_EQ(shownDialog(), nullptr);
+    }
+    {
+        platform::ProgressWindow slow(QStringLiteral("Der Sternkatalog wird gelesen …"));
+        slow.report(0, 100);
+        QTest::qWait(600);
+        slow.report(40, 100);
+        QProgressDialog* dialog = shownDialog();
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->labelText(), QStringLiteral("Der Sternkatalog wird gelesen …"));
+        EXPECT_EQ(dialog->value(), 400);
+        slow.report(100, 100);
+        EXPECT_TRUE(dialog->isVisible()) << "it stays at its end until it is destroyed";
+    }
+    EXPECT_EQ(shownDialog(), nullptr);
 }
 
 TEST(PaintBox, OwnDrawingStaysUntilTheNextPainting) {

@@ -866,6 +866,10 @@ TEST(ProgramStart, WithoutADisplayOneLineSaysWhy) {
          {QStringLiteral("--catalogue"), Fixture("catalogues/ten-lines.txt")},
          1,
          nullptr},
+        {"WindowWithAnAcceptedCatalogue",
+         {QStringLiteral("--catalogue"), Fixture("catalogues/good.txt")},
+         1,
+         noWindow},
         {"RunWithoutTheWindow", {QStringLiteral("--list")}, 0, ""},
     };
     for (const Case& c : cases) {
