@@ -34,7 +34,7 @@ namespace uhrd {
 
 // The largest catalogue file the program reads: 200 MB, about three million stars. The program
 // holds a catalogue in about 1.1 times its size and stays within three times its size at its
-// peak (twice at this bound, under 400 MiB); reading, checking and listing take about 13 s of a
+// peak (twice at this bound, under 400 MiB); reading, checking and listing take about 8 s of a
 // 2 GHz core, with a progress window (bench/README.md).
 inline constexpr qint64 MaxCatalogueBytes = 200 * 1000 * 1000;
 
