@@ -11,12 +11,15 @@ namespace bench {
 // Records in the large generated catalogue and in the small one of the embedded catalogue's size.
 inline constexpr int LargeRecords = 126000;
 inline constexpr int SmallRecords = 1827;
+// Records of the catalogue on which the star list is worked: the size of a survey's sample.
+inline constexpr int HugeRecords = 500000;
 
 // The catalogues, built once: the one the program carries and two generated ones, the small one
 // being the first records of the large one.
 const uhrd::CatalogueLines& Embedded();
 const uhrd::CatalogueLines& GeneratedSmall();
 const uhrd::CatalogueLines& GeneratedLarge();
+const uhrd::CatalogueLines& GeneratedHuge();
 
 // A window on the catalogue, shown and settled as at start-up: the selection has run with
 // "alle Sterne" and the diagram is painted. Only one window may exist at a time, since the

@@ -26,6 +26,11 @@ const uhrd::CatalogueLines& GeneratedLarge() {
     return lines;
 }
 
+const uhrd::CatalogueLines& GeneratedHuge() {
+    static const uhrd::CatalogueLines lines = GenerateCatalogue(HugeRecords);
+    return lines;
+}
+
 std::unique_ptr<uhrd::Thrdform> ShownWindow(const uhrd::CatalogueLines& catalogue) {
     auto window = std::make_unique<uhrd::Thrdform>(catalogue);
     window->show();

@@ -56,6 +56,10 @@ TEST_F(Lookup, SunAndSiriusGiveTheirDetailLines) {
             QStringLiteral("Spektralklasse\tA1"), QStringLiteral("Temperatur\t9490 K"),
             QStringLiteral("Leuchtkraft\t21 L(Sonne)"), QStringLiteral("Radius\t1,7 R(Sonne)"),
             QStringLiteral("Masse\t2,4 M(Sonne)")}));
+    const qsizetype siriusLine =
+        uhrd::StarLines->toStringList().indexOf(QStringLiteral("CMa Alpha,Sirius"));
+    ASSERT_EQ(siriusLine % 9, 0);
+    EXPECT_EQ(uhrd::LineCursor, siriusLine + 9) << "the walk stops after the found record";
     EXPECT_EQ(at(242, 275), Yellow);
     EXPECT_NE(at(374, 341), Yellow) << "the earlier star's marker is wiped";
 }
