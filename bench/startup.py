@@ -49,11 +49,13 @@ def medians(runs):
     return tuple(statistics.median(run[k] for run in runs) for k in range(3))
 
 
-def side_by_side(name, program, floor, env, runs):
+def side_by_side(name, program, floor, env, runs, floor_env=None):
+    """The program and the floor in turn, and their ratios; the floor may need other
+    surroundings than the program (floor_env)."""
     ours, theirs = [], []
     for _ in range(runs):
         ours.append(measure(program, env))
-        theirs.append(measure(floor, env))
+        theirs.append(measure(floor, floor_env or env))
     (cpu, wall, peak), (fcpu, fwall, fpeak) = medians(ours), medians(theirs)
     verdict = 'met' if cpu / fcpu <= GOAL else 'NOT met'
     print(f'{name}')
@@ -133,18 +135,8 @@ def main():
                      [floor, 'render', os.path.join(work, 'f.png')], offscreen, args.runs)
         print()
         # The floor ends after its first painting; so does hrd with HRD_EXIT_AFTER_FIRST_PAINT.
-        window_runs = []
-        floor_runs = []
-        for _ in range(args.runs):
-            window_runs.append(measure([hrd], first_paint))
-            floor_runs.append(measure([floor, 'window'], screen))
-        (cpu, wall, peak), (fcpu, fwall, fpeak) = medians(window_runs), medians(floor_runs)
-        verdict = 'met' if cpu / fcpu <= GOAL else 'NOT met'
-        print(f'window to its first painted diagram, beside floor window ({where})')
-        print(f'  hrd    CPU {cpu * 1000:6.0f} ms   wall {wall * 1000:6.0f} ms   peak {peak:6.1f} MiB')
-        print(f'  floor  CPU {fcpu * 1000:6.0f} ms   wall {fwall * 1000:6.0f} ms   peak {fpeak:6.1f} MiB')
-        print(f'  ratio  CPU {cpu / fcpu:6.2f}      wall {wall / fwall:6.2f}      peak {peak / fpeak:6.2f}'
-              f'       (goal: CPU within {GOAL}x: {verdict})')
+        side_by_side(f'window to its first painted diagram, beside floor window ({where})',
+                     [hrd], [floor, 'window'], first_paint, args.runs, floor_env=screen)
 
         sizes = [int(size) for size in args.sizes.split(',') if size]
         if not args.no_largest:
