@@ -404,6 +404,8 @@ TEST(CatalogueNames, AreTheSameWhenTheyDifferOnlyInCaseOrUnicodeSpelling) {
         {"FullwidthLetters", "Vega", "\xEF\xBC\xB6\xEF\xBD\x85\xEF\xBD\x87\xEF\xBD\x81", true},
         {"OtherLetter", "Cep Kr\xC3\xBCger 60A", "Cep Kruger 60A", false},
         {"TrailingBlank", "Psc Zeta B", "Psc Zeta B ", false},
+        // Within a line a byte order mark is a character (U+FEFF), which stays in the name.
+        {"ByteOrderMarkBeforeAName", "Sonne", "\xEF\xBB\xBFsonne", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -411,6 +413,9 @@ TEST(CatalogueNames, AreTheSameWhenTheyDifferOnlyInCaseOrUnicodeSpelling) {
         bytes.replace(0, 5, c.first); // the first star's name in place of "Sonne"
         const CatalogueCheck check = CheckCatalogue(bytes);
         EXPECT_EQ(check.accepted(), !c.same) << check.error().toStdString();
+        if (check.accepted()) { // the names as the program reads them differ as the check found
+            EXPECT_NE(uhrd::StarNameKey(check.lines[0]), uhrd::StarNameKey(check.lines[9]));
+        }
         if (c.same) {
             EXPECT_EQ(check.line, 10);
             EXPECT_TRUE(check.fault.contains(QStringLiteral("steht schon in Zeile 1")))

@@ -318,7 +318,7 @@ CatalogueCheck CheckBytes(QByteArrayView bytes, const QByteArray* owner,
     std::vector<qsizetype> nameStarts;
     nameStarts.reserve(std::size_t(expectedStars));
     FoldedSet names([&](qsizetype star) {
-        return StarNameKey(QString::fromUtf8(LineAt(bytes, nameStarts[std::size_t(star)])));
+        return StarNameKey(Utf8LineText(LineAt(bytes, nameStarts[std::size_t(star)])));
     });
     names.reserve(expectedStars);
     // Star by star, so that a line too many or too few is found where it lies, and a broken

@@ -5,6 +5,8 @@
 // times as much).
 #pragma once
 
+#include "utf8.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
@@ -31,7 +33,7 @@ public:
     qsizetype size() const { return m_count; }
     bool isEmpty() const { return m_count == 0; }
     // Line i (0 <= i < size()) as text, or as its UTF-8 bytes, without its line end.
-    QString at(qsizetype i) const { return QString::fromUtf8(utf8At(i)); }
+    QString at(qsizetype i) const { return Utf8LineText(utf8At(i)); }
     QString operator[](qsizetype i) const { return at(i); }
     QByteArrayView utf8At(qsizetype i) const;
     // The bytes of `count` consecutive lines from line `first` on, into `lines`.

@@ -2,6 +2,7 @@
 #include "starrecord.h"
 
 #include "numbertext.h"
+#include "utf8.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -76,7 +77,7 @@ double ParseUtf8Real(QByteArrayView line) {
     if (double value = 0; ReadCatalogueNumber(line, &value))
         return value;
     if (line.size() > ShortLine || !IsAscii(line))
-        return ParseReal(QString::fromUtf8(line));
+        return ParseReal(Utf8LineText(line));
     char16_t text[ShortLine];
     for (qsizetype i = 0; i < line.size(); ++i)
         text[i] = char16_t(static_cast<unsigned char>(line[i]));
@@ -102,7 +103,7 @@ TStarRecord ReadRecordAt(const CatalogueLines& lines, qsizetype nameLine) {
             text[i] = char16_t(first[i]);
         record.SpClass.assign(QStringView(text, first.size()));
     } else {
-        record.SpClass.assign(QString::fromUtf8(classLine));
+        record.SpClass.assign(Utf8LineText(classLine));
     }
     return record;
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "utf8.h"
 
+#include <QStringDecoder>
 #include <cstring>
 
 namespace uhrd {
@@ -61,6 +62,14 @@ qsizetype FirstInvalidUtf8(QByteArrayView bytes) {
         i += length;
     }
     return -1;
+}
+
+QString Utf8LineText(QByteArrayView line) {
+    if (!line.startsWith("\xEF\xBB\xBF"))
+        return QString::fromUtf8(line);
+    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless |
+                                                       QStringConverter::Flag::ConvertInitialBom);
+    return decoder.decode(line);
 }
 
 } // namespace uhrd

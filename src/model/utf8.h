@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QByteArrayView>
+#include <QString>
 
 namespace uhrd {
 
@@ -13,5 +14,10 @@ int Utf8CharacterLength(QByteArrayView bytes);
 
 // The offset of the first byte that is not part of well-formed UTF-8, or -1 when all is.
 qsizetype FirstInvalidUtf8(QByteArrayView bytes);
+
+// The text of one line's UTF-8 bytes. A byte order mark at its start stays the character it is
+// (U+FEFF), as it does anywhere else in the line; QString::fromUtf8 would drop it, and a
+// catalogue's line would read differently from what the catalogue check saw.
+QString Utf8LineText(QByteArrayView line);
 
 } // namespace uhrd

@@ -3,6 +3,8 @@
 // box of half a million names takes a few bytes more than the names, not a string object each.
 #pragma once
 
+#include "model/utf8.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
@@ -17,7 +19,7 @@ public:
     // Whether line i holds only printable ASCII characters.
     bool isPlain(qsizetype i) const { return m_plain[std::size_t(i)]; }
     qsizetype size() const { return qsizetype(m_starts.size()); }
-    QString at(qsizetype i) const { return QString::fromUtf8(utf8At(i)); }
+    QString at(qsizetype i) const { return uhrd::Utf8LineText(utf8At(i)); }
     QByteArrayView utf8At(qsizetype i) const {
         const qsizetype start = m_starts[std::size_t(i)];
         const qsizetype end =

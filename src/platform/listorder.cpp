@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "listorder.h"
 
+#include "model/utf8.h"
+
 #include <QLocale>
 #include <QStringList>
 #include <algorithm>
@@ -121,7 +123,7 @@ bool ListOrder::lessThan(QByteArrayView a, QByteArrayView b, bool plain) const {
         makeRanks();
     if (m_ranked && (plain || (IsPrintableAscii(a) && IsPrintableAscii(b))))
         return rankOrder(a, b) < 0;
-    return collatorOrder(QString::fromUtf8(a), QString::fromUtf8(b)) < 0;
+    return collatorOrder(uhrd::Utf8LineText(a), uhrd::Utf8LineText(b)) < 0;
 }
 
 bool ListOrder::lessThan(const QString& a, const QString& b) const {
