@@ -14,7 +14,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QStringDecoder>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -98,7 +97,8 @@ int LineOfOffset(QByteArrayView bytes, qsizetype offset) {
 }
 
 // Reads well-formed UTF-8 text line by line: LF or CR LF ends a line, a final line break ends
-// the last line. Each line is decoded into the string given, whose memory is used again.
+// the last line. Each line is decoded (AssignUtf8Line) into the string given, whose memory is
+// used again.
 class LineReader {
 public:
     explicit LineReader(QByteArrayView bytes) : m_bytes(bytes) {}
@@ -114,15 +114,7 @@ public:
         qsizetype stop = end;
         if (broken && stop > m_start && m_bytes[stop - 1] == '\r')
             --stop;
-        const QByteArrayView text = m_bytes.sliced(m_start, stop - m_start);
-        line.resize(text.size());
-        // An ASCII line, as nearly all are, is copied character by character; others decoded.
-        QChar* const out = line.data();
-        qsizetype k = 0;
-        for (; k < text.size() && uchar(text[k]) < 0x80; ++k)
-            out[k] = QChar(uchar(text[k]));
-        if (k < text.size())
-            line.truncate(m_decoder.appendToBuffer(out, text) - line.constData());
+        AssignUtf8Line(line, m_bytes.sliced(m_start, stop - m_start));
         m_start = end + 1;
         return true;
     }
@@ -130,9 +122,6 @@ public:
 private:
     QByteArrayView m_bytes;
     qsizetype m_start = 0;
-    // A byte order mark inside a line is a character of the line.
-    QStringDecoder m_decoder{QStringConverter::Utf8, QStringConverter::Flag::Stateless |
-                                                         QStringConverter::Flag::ConvertInitialBom};
 };
 
 // The text of the line that starts at `start`, without its line end.

@@ -64,12 +64,24 @@ qsizetype FirstInvalidUtf8(QByteArrayView bytes) {
     return -1;
 }
 
-QString Utf8LineText(QByteArrayView line) {
-    if (!line.startsWith("\xEF\xBB\xBF"))
-        return QString::fromUtf8(line);
+void AssignUtf8Line(QString& text, QByteArrayView line) {
+    text.resize(line.size()); // UTF-16 never takes more code units than UTF-8 takes bytes
+    // An ASCII line, as nearly all are, is copied character by character; others decoded.
+    QChar* const out = text.data();
+    qsizetype k = 0;
+    for (; k < line.size() && uchar(line[k]) < 0x80; ++k)
+        out[k] = QChar(uchar(line[k]));
+    if (k == line.size())
+        return;
     QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless |
                                                        QStringConverter::Flag::ConvertInitialBom);
-    return decoder.decode(line);
+    text.truncate(decoder.appendToBuffer(out, line) - text.constData());
+}
+
+QString Utf8LineText(QByteArrayView line) {
+    QString text;
+    AssignUtf8Line(text, line);
+    return text;
 }
 
 } // namespace uhrd

@@ -19,5 +19,7 @@ qsizetype FirstInvalidUtf8(QByteArrayView bytes);
 // (U+FEFF), as it does anywhere else in the line; QString::fromUtf8 would drop it, and a
 // catalogue's line would read differently from what the catalogue check saw.
 QString Utf8LineText(QByteArrayView line);
+// The same text put into `text`, whose memory is used again: for reading many lines in turn.
+void AssignUtf8Line(QString& text, QByteArrayView line);
 
 } // namespace uhrd
