@@ -294,8 +294,8 @@ int FinishRun(const PreparedRun& run, std::FILE* out, std::FILE* err) {
         return *run.exitCode;
     const CommandLine& options = run.options;
     if (options.withoutWindow())
-        return RunWithoutWindow(options, run.catalogue.size() ? run.catalogue : EmbeddedCatalogue(),
-                                out, err);
+        return RunWithoutWindow(
+            options, run.catalogue.isEmpty() ? EmbeddedCatalogue() : run.catalogue, out, err);
     CatalogueLines catalogue = EmbeddedCatalogue();
     // A large catalogue takes a while to read and list: a progress window shows how far it has
     // got, from the reading until the main window shows.
