@@ -296,7 +296,7 @@ int FinishRun(const PreparedRun& run, std::FILE* out, std::FILE* err) {
     if (options.withoutWindow())
         return RunWithoutWindow(
             options, run.catalogue.isEmpty() ? EmbeddedCatalogue() : run.catalogue, out, err);
-    CatalogueLines catalogue = EmbeddedCatalogue();
+    CatalogueLines catalogue;
     // A large catalogue takes a while to read and list: a progress window shows how far it has
     // got, from the reading until the main window shows.
     std::unique_ptr<platform::ProgressWindow> progress;
@@ -313,6 +313,8 @@ int FinishRun(const PreparedRun& run, std::FILE* out, std::FILE* err) {
             return ExitFailed;
         }
         catalogue = std::move(check.lines);
+    } else {
+        catalogue = EmbeddedCatalogue();
     }
     Thrdform window(std::move(catalogue));
     BindExportKeys(window, options.catalogue);
