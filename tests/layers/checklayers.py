@@ -2,9 +2,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Checks the #include lines under src/ against the program's layers.
 
-The layers, lowest first: model, platform, uhrd, cli, then main.cpp. A file may include files of
-its own layer and of lower ones, never of a higher one; and no chain of includes between our own
-files may lead back to where it started. Prints every fault and exits 1 when there is one.
+The layers, lowest first: model, platform, uhrd, output, cli, then main.cpp. A file may include
+files of its own layer and of lower ones, never of a higher one, whether it names them in quotes
+("marker.h") or in angle brackets (<uhrd/marker.h>). A unit is a header with its source file
+(marker.h and marker.cpp); no chain of includes between units may lead back to where it started,
+so two units never use each other. Prints every fault and exits 1 when there is one.
 
 Usage: checklayers.py SRC_FOLDER
 """
@@ -12,25 +14,32 @@ import re
 import sys
 from pathlib import Path
 
-LAYERS = ["model", "platform", "uhrd", "cli", "main"]
-INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.MULTILINE)
+LAYERS = ["model", "platform", "uhrd", "output", "cli", "main"]
+INCLUDE = re.compile(r'^\s*#\s*include\s*(?:"([^"]+)"|<([^>]+)>)', re.MULTILINE)
 
 
 def layer_of(relative: Path) -> str:
     return "main" if len(relative.parts) == 1 else relative.parts[0]
 
 
+def unit_of(relative: Path) -> Path:
+    return relative.with_suffix("")
+
+
 def our_includes(src: Path, file: Path):
-    """The files of ours that the file includes, as paths relative to src."""
-    for name in INCLUDE.findall(file.read_text(encoding="utf-8")):
-        for candidate in (file.parent / name, src / name):
+    """The files of ours that the file includes, as paths relative to src. A quoted name is
+    looked for beside the file and then under src, a bracketed one under src only (anything
+    else in brackets is a system or Qt header)."""
+    for quoted, bracketed in INCLUDE.findall(file.read_text(encoding="utf-8")):
+        candidates = (file.parent / quoted, src / quoted) if quoted else (src / bracketed,)
+        for candidate in candidates:
             if candidate.is_file():
                 yield candidate.resolve().relative_to(src.resolve())
                 break
 
 
 def find_cycle(graph):
-    """One cycle of the include graph as a list of files, or None."""
+    """One cycle of the graph as a list of nodes, or None."""
     state = {}  # 1: on the current path, 2: done
     path = []
 
@@ -58,7 +67,7 @@ def find_cycle(graph):
 
 def check(src: Path):
     faults = []
-    graph = {}
+    units = {}
     for file in sorted(src.rglob("*")):
         if file.suffix not in (".h", ".cpp"):
             continue
@@ -67,16 +76,17 @@ def check(src: Path):
         if layer not in LAYERS:
             faults.append(f"{relative}: folder {layer!r} is not a layer ({', '.join(LAYERS)})")
             continue
-        graph[relative] = set()
+        uses = units.setdefault(unit_of(relative), set())
         for target in our_includes(src, file):
-            graph[relative].add(target)
+            if unit_of(target) != unit_of(relative):
+                uses.add(unit_of(target))
             target_layer = layer_of(target)
             if target_layer in LAYERS and LAYERS.index(target_layer) > LAYERS.index(layer):
                 faults.append(f"{relative}: includes {target}, which lies in the higher layer "
                               f"{target_layer!r}")
-    cycle = find_cycle(graph)
+    cycle = find_cycle(units)
     if cycle:
-        faults.append("include cycle: " + " -> ".join(str(p) for p in cycle))
+        faults.append("units that use each other: " + " -> ".join(str(p) for p in cycle))
     return faults
 
 
@@ -88,7 +98,7 @@ def main():
     for fault in faults:
         print(fault)
     if not faults:
-        print("layers in order, no include cycle")
+        print("layers in order, no units that use each other")
     return 1 if faults else 0
 
 
