@@ -15,6 +15,7 @@
 #include "model/systemreason.h"
 
 #include "platform/application.h"
+#include "platform/cataloguefile.h"
 #include "platform/fileidentity.h"
 #include "platform/listbox.h"
 #include "platform/paintbox.h"
@@ -243,7 +244,7 @@ PreparedRun PrepareRun(const QStringList& arguments, std::FILE* out, std::FILE* 
     }
     // The window reads its catalogue once it can show how far the reading has got.
     if (!options.catalogue.isEmpty() && options.withoutWindow()) {
-        CatalogueCheck check = ReadCatalogueFile(options.catalogue);
+        CatalogueCheck check = platform::ReadCatalogueFile(options.catalogue);
         if (check.accepted()) {
             run.catalogue = std::move(check.lines);
         } else {
@@ -281,7 +282,7 @@ QString StartFailureLine(const PreparedRun& run) {
                               "Bildschirm.");
     // A refused catalogue is the first fault to mend: with a display the window would refuse it.
     if (!run.options.catalogue.isEmpty())
-        if (const CatalogueCheck check = ReadCatalogueFile(run.options.catalogue);
+        if (const CatalogueCheck check = platform::ReadCatalogueFile(run.options.catalogue);
             !check.accepted())
             return check.error();
     return QStringLiteral("Das Fenster lässt sich nicht öffnen: es ist keine grafische Anzeige "
@@ -304,7 +305,7 @@ int FinishRun(const PreparedRun& run, std::FILE* out, std::FILE* err) {
         progress = std::make_unique<platform::ProgressWindow>(
             QStringLiteral("Der Sternkatalog wird gelesen …"));
         CatalogueCheck check =
-            ReadCatalogueFile(options.catalogue, [&progress](qint64 done, qint64 whole) {
+            platform::ReadCatalogueFile(options.catalogue, [&progress](qint64 done, qint64 whole) {
                 progress->report(done, whole);
             });
         if (!check.accepted()) {

@@ -1,30 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cataloguecheck.h"
 
-#include "filekind.h"
 #include "filename.h"
 #include "floatingpointoverflow.h"
 #include "foldedset.h"
 #include "numbertext.h"
 #include "starrecord.h"
-#include "systemreason.h"
 #include "utf8.h"
 
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QHash>
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <vector>
 
-#ifdef Q_OS_UNIX
-#include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-#endif
 
 namespace uhrd {
 
@@ -79,10 +69,6 @@ bool InRange(const ValueRange& range, double value) {
     if (range.missingAllowed && value == MissingValue)
         return true;
     return value >= range.low && (range.highExcluded ? value < range.high : value <= range.high);
-}
-
-QString TooLarge() {
-    return QStringLiteral("die Datei ist größer als %1 MB.").arg(MaxCatalogueBytes / 1000000);
 }
 
 CatalogueCheck Refusal(int line, const QString& fault) {
@@ -278,13 +264,17 @@ QString StarNameKey(const QString& name) {
         .normalized(QString::NormalizationForm_KC);
 }
 
+QString CatalogueTooLarge() {
+    return QStringLiteral("die Datei ist größer als %1 MB.").arg(MaxCatalogueBytes / 1000000);
+}
+
 namespace {
 
 // The check of the bytes; `owner`, when given, holds them, and the lines share its memory.
 CatalogueCheck CheckBytes(QByteArrayView bytes, const QByteArray* owner,
                           const CheckProgress& progress) {
     if (bytes.size() > MaxCatalogueBytes)
-        return Refusal(0, TooLarge());
+        return Refusal(0, CatalogueTooLarge());
     qsizetype skipped = 0; // a byte order mark
     if (bytes.startsWith("\xEF\xBB\xBF")) {
         skipped = 3;
@@ -362,105 +352,6 @@ CatalogueCheck CheckBytes(QByteArrayView bytes, const QByteArray* owner,
     return check;
 }
 
-QString NotAFile(FileKind kind) {
-    if (kind == FileKind::Folder)
-        return QStringLiteral("das ist ein Ordner, keine Datei.");
-    return QStringLiteral("das ist keine Datei, sondern %1; gelesen werden nur Dateien und mit "
-                          "„-“ die Standardeingabe.")
-        .arg(FileKindText(kind));
-}
-
-#ifdef Q_OS_UNIX
-// Reads up to `limit` bytes, or to the end; false on a read error (errno tells which).
-bool ReadUpTo(int fd, qint64 limit, QByteArray& bytes) {
-    constexpr qint64 Chunk = 1 << 16;
-    for (;;) {
-        const qint64 want = std::min(Chunk, limit - bytes.size());
-        if (want <= 0)
-            return true;
-        const qsizetype old = bytes.size();
-        bytes.resize(old + want);
-        const ssize_t got = ::read(fd, bytes.data() + old, std::size_t(want));
-        if (got < 0) {
-            bytes.resize(old);
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        bytes.resize(old + got);
-        if (got == 0)
-            return true;
-    }
-}
-
-// Why a name cannot be opened, by the system's error number.
-QString OpenFault(int error) {
-    switch (error) {
-    case ENOENT:
-        return QStringLiteral("die Datei gibt es nicht.");
-    case ENAMETOOLONG:
-        return QStringLiteral("der Dateiname ist zu lang.");
-    default:
-        return QStringLiteral("sie lässt sich nicht öffnen (%1).").arg(SystemReason(error));
-    }
-}
-
-// The bytes of standard input or of a regular file, or the fault. Nothing but a regular file
-// is opened: a pipe without a writer would wait for ever, and a device may act on its opening.
-QString ReadBytes(const QString& path, QByteArray& bytes) {
-    if (path == u"-") {
-        if (!ReadUpTo(STDIN_FILENO, MaxCatalogueBytes + 1, bytes)) {
-            const int error = errno;
-            return QStringLiteral("sie lässt sich nicht lesen (%1).").arg(SystemReason(error));
-        }
-        return {};
-    }
-    const QByteArray name = NativeName(path);
-    struct stat status {};
-    if (::stat(name.constData(), &status) != 0)
-        return OpenFault(errno);
-    if (FileKindOfMode(status.st_mode) != FileKind::Regular)
-        return NotAFile(FileKindOfMode(status.st_mode));
-    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0)
-        return OpenFault(errno);
-    QString fault;
-    // The name may have been given to something else in between.
-    if (::fstat(fd, &status) != 0 || FileKindOfMode(status.st_mode) != FileKind::Regular)
-        fault = NotAFile(FileKindOfMode(status.st_mode));
-    else if (status.st_size > MaxCatalogueBytes)
-        fault = TooLarge();
-    else if (bytes.reserve(qsizetype(status.st_size) + 1); // the whole file in one block
-             !ReadUpTo(fd, MaxCatalogueBytes + 1, bytes))
-        fault = QStringLiteral("sie lässt sich nicht lesen (%1).").arg(SystemReason(errno));
-    ::close(fd);
-    return fault;
-}
-#else
-QString ReadBytes(const QString& path, QByteArray& bytes) {
-    QFile file;
-    if (path == u"-") {
-        if (!file.open(stdin, QIODevice::ReadOnly))
-            return QStringLiteral("sie lässt sich nicht öffnen (%1).").arg(file.errorString());
-    } else {
-        const QFileInfo info(path);
-        if (!info.exists())
-            return QStringLiteral("die Datei gibt es nicht.");
-        if (!info.isFile())
-            return NotAFile(info.isDir() ? FileKind::Folder : FileKind::Other);
-        file.setFileName(path);
-        if (!file.open(QIODevice::ReadOnly))
-            return QStringLiteral("sie lässt sich nicht öffnen (%1).").arg(file.errorString());
-        if (file.size() > MaxCatalogueBytes)
-            return TooLarge();
-    }
-    bytes = file.read(MaxCatalogueBytes + 1);
-    if (file.error() != QFileDevice::NoError)
-        return QStringLiteral("sie lässt sich nicht lesen (%1).").arg(file.errorString());
-    return {};
-}
-#endif
-
 } // namespace
 
 CatalogueCheck CheckCatalogue(QByteArrayView bytes, const CheckProgress& progress) {
@@ -469,18 +360,6 @@ CatalogueCheck CheckCatalogue(QByteArrayView bytes, const CheckProgress& progres
 
 CatalogueCheck CheckCatalogue(const QByteArray& bytes, const CheckProgress& progress) {
     return CheckBytes(bytes, &bytes, progress);
-}
-
-CatalogueCheck ReadCatalogueFile(const QString& path, const CheckProgress& progress) {
-    QByteArray bytes;
-    CatalogueCheck check;
-    if (const QString fault = ReadBytes(path, bytes); !fault.isEmpty())
-        check = Refusal(0, fault);
-    else
-        check = CheckCatalogue(bytes, progress); // more than the limit is refused there
-    if (!check.accepted())
-        check.file = path;
-    return check;
 }
 
 } // namespace uhrd

@@ -61,10 +61,7 @@ using CheckProgress = std::function<void(qint64 done, qint64 whole)>;
 CatalogueCheck CheckCatalogue(QByteArrayView bytes, const CheckProgress& progress = {});
 CatalogueCheck CheckCatalogue(const QByteArray& bytes, const CheckProgress& progress = {});
 
-// Reads a catalogue file, after making sure it is a regular file and not too large, and checks
-// it; "-" reads standard input. Nothing else is opened: a pipe or a device is refused (reading
-// a pipe that no one writes would wait for ever). The path may hold bytes kept by ArgumentText.
-// A refusal's error() names the file as well.
-CatalogueCheck ReadCatalogueFile(const QString& path, const CheckProgress& progress = {});
+// The fault of a catalogue larger than MaxCatalogueBytes.
+QString CatalogueTooLarge();
 
 } // namespace uhrd
