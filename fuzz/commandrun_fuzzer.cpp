@@ -6,7 +6,7 @@
 // sanitizer's finding; an accepted catalogue gives every output whole, a refused one none.
 #include "fuzzcommon.h"
 
-#include "cli/commandrun.h"
+#include "cli/programstart.h"
 #include "model/cataloguecheck.h"
 
 #include <QApplication>

@@ -2,7 +2,7 @@
 // Start-up: the command line (and, without the window, the catalogue) is read and checked before
 // Qt starts a window system; then the application object, its title, and the window or a run
 // without it.
-#include "cli/commandrun.h"
+#include "cli/programstart.h"
 #include "model/filename.h"
 #include "platform/application.h"
 #include "platform/startup.h"

@@ -127,8 +127,8 @@ TEST_F(CatalogueKinds, NamesAreUsedByteForByte) {
     const CatalogueCheck found = ReadCatalogueFile(uhrd::ArgumentText(latin1));
     EXPECT_TRUE(found.accepted()) << found.error().toStdString();
 
-    const CatalogueCheck other = ReadCatalogueFile(
-        uhrd::ArgumentText(QFile::encodeName(folder.path()) + "/n\xE4.txt"));
+    const CatalogueCheck other =
+        ReadCatalogueFile(uhrd::ArgumentText(QFile::encodeName(folder.path()) + "/n\xE4.txt"));
     ASSERT_FALSE(other.accepted());
     EXPECT_TRUE(other.error().contains(QStringLiteral("/n\uFFFD.txt“ wird nicht verwendet: die "
                                                       "Datei gibt es nicht.")))

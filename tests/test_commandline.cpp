@@ -2,7 +2,8 @@
 // Reading the command line: good lines give the steps and outputs, bad ones one clear error.
 #include "windowfixture.h"
 
-#include "cli/commandrun.h"
+#include "cli/outputclash.h"
+#include "cli/programstart.h"
 #include "cli/starchoice.h"
 #include "model/commandline.h"
 

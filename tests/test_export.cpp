@@ -3,10 +3,10 @@
 #include "pdftools.h"
 #include "windowfixture.h"
 
-#include "cli/diagramfile.h"
+#include "output/diagramfile.h"
 #include "cli/export.h"
 #include "cli/printing.h"
-#include "cli/startable.h"
+#include "output/startable.h"
 #include "model/textlines.h"
 #include "platform/actionmenu.h"
 #include "platform/listbox.h"

@@ -4,8 +4,8 @@
 #include "pdftools.h"
 #include "windowfixture.h"
 
-#include "cli/commandrun.h"
-#include "cli/startable.h"
+#include "cli/programstart.h"
+#include "output/startable.h"
 #include "model/systemreason.h"
 #include "platform/application.h"
 #include "platform/listbox.h"

@@ -14,9 +14,6 @@ namespace uhrd {
 
 class Thrdform;
 
-// Writes the picture as PNG; on failure gives false and the reason.
-bool SavePng(const QString& path, const QImage& picture, QString* reason);
-
 // The window's star list as a table (StarTable over the window's catalogue).
 QByteArray StarListTable(const Thrdform& window);
 

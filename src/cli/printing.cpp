@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "printing.h"
 
-#include "diagramfile.h"
 #include "export.h"
+#include "output/diagramfile.h"
 
 #include "uhrd/hrdform.h"
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "catalogue.h"
-#include "painting.h"
+#include "scene.h"
 
 #include "model/diagram.h"
 #include "model/markerrecord.h"

@@ -1,133 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "painting.h"
-
+// The paint box's painting PB14P: a whole new picture of the diagram as the check boxes ask.
 #include "hrdform.h"
-#include "marker.h"
-
-#include "model/numbertext.h"
+#include "scene.h"
 
 #include "platform/bitmap.h"
 #include "platform/canvas.h"
 #include "platform/paintbox.h"
 
-#include <QCheckBox>
-#include <cmath>
-
 namespace uhrd {
-
-namespace {
-
-void DrawScales(platform::Canvas& canvas, const DiagramFrame& f) {
-    canvas.textOut(f.ImageLeft, f.ImageTop + f.ImageHeight + 3,
-                   QStringLiteral("O           B           A           F           G           "
-                                  "K           M"));
-    canvas.textOut(f.ImageLeft, f.ImageTop - 22,
-                   QStringLiteral("50000                  10000                  6000            "
-                                  "            3000 Temperatur/K"));
-    // Absolute magnitude -5 to 15, right-aligned 8 pixels before the frame, centred on its row.
-    for (int i = 1; i <= 5; ++i) {
-        const QString s = FormatReal(5 * i - 10, 1, 1);
-        canvas.textOut(f.ImageLeft - 8 - canvas.textWidth(s),
-                       f.ImageTop + (i * f.ImageHeight) / 6 - canvas.textHeight(s) / 2, s);
-    }
-    // Luminosity 100000 to 0,00001 [L☉], a factor of 10 every 2.5 magnitudes.
-    for (int j = 0; j <= 10; ++j) {
-        const QString s = FormatReal(std::pow(10.0, 5 - j), 1, 5);
-        canvas.textOut(f.ImageLeft + f.ImageWidth + 10,
-                       f.ImageTop + f.ImageHeight / 12 + (j * f.ImageHeight) / 12 -
-                           canvas.textHeight(s) / 2,
-                       s);
-    }
-}
-
-void DrawGrid(platform::Canvas& canvas, const DiagramFrame& f) {
-    canvas.setPenColor(QColor(192, 192, 192));
-    // One line at each whole absolute magnitude from -9 to 19.
-    for (int i = -9; i <= 19; ++i) {
-        const int y = f.ImageTop + f.ImageHeight / 3 + (i * f.ImageHeight) / 30;
-        canvas.moveTo(f.ImageLeft, y);
-        canvas.lineTo(f.ImageLeft + f.ImageWidth, y);
-    }
-    // One line at each class boundary B0, A0, F0, G0, K0, M0.
-    for (int j = 1; j <= 6; ++j) {
-        const int x = f.ImageLeft + (j * f.ImageWidth) / 7;
-        canvas.moveTo(x, f.ImageTop);
-        canvas.lineTo(x, f.ImageTop + f.ImageHeight);
-    }
-}
-
-void DrawRegionNames(platform::Canvas& canvas, const DiagramFrame& f) {
-    const int l = f.ImageLeft, t = f.ImageTop, w = f.ImageWidth, h = f.ImageHeight;
-    canvas.textOut(l + w / 3, t + h / 2, QStringLiteral("Hauptreihe"));
-    canvas.textOut(l + (2 * w) / 3, t + h / 9, QStringLiteral("Überriesen"));
-    canvas.textOut(l + (5 * w) / 6 - 20, t + h / 5 + 12, QStringLiteral("Riesen"));
-    canvas.textOut(l + w / 9 + 30, t + (5 * h) / 6, QStringLiteral("Weiße Zwerge"));
-    canvas.textOut(l + (3 * w) / 4, t + (9 * h) / 10, QStringLiteral("Rote Zwerge"));
-}
-
-void DrawAxisTitles(platform::Canvas& canvas, const DiagramFrame& f) {
-    const QString absolute = QStringLiteral("absolute");
-    const QString magnitude = QStringLiteral("Helligkeit M");
-    canvas.textOut(f.ImageLeft + f.ImageWidth + 10, f.ImageTop, QStringLiteral("Leuchtkraft"));
-    canvas.textOut(f.ImageLeft + f.ImageWidth + 10, f.ImageTop + 18, QStringLiteral("L/L(S)"));
-    canvas.textOut(f.ImageLeft - 8 - canvas.textWidth(absolute), f.ImageTop, absolute);
-    canvas.textOut(f.ImageLeft - 8 - canvas.textWidth(magnitude), f.ImageTop + 18, magnitude);
-}
-
-void DrawExampleStar(platform::Canvas& canvas, const DiagramFrame& frame, const QString& name,
-                     QStringView spClass, double absMag) {
-    DrawLabelledMarker(canvas, DiagramPoint(frame, spClass, absMag), name);
-}
-
-} // namespace
-
-void DrawLabelledMarker(platform::Canvas& canvas, QPoint point, QString label) {
-    DrawMarker(canvas, point);
-    canvas.setBrushClear();
-    int w = 0;
-    if (label.startsWith(QLatin1Char('#')) && label.size() >= 2) {
-        canvas.setFontName(QStringLiteral("Symbol"));
-        const QString greek = label.mid(1, 1) + QLatin1Char(' ');
-        w = canvas.textWidth(greek);
-        canvas.textOut(point.x() + 4, point.y() + 4, greek);
-        label.remove(0, 2);
-        canvas.setFontName(QStringLiteral("Verdana"));
-    }
-    canvas.textOut(point.x() + 4 + w, point.y() + 4, label);
-}
-
-void DrawExampleStars(platform::Canvas& canvas, const DiagramFrame& frame,
-                      const QStringList& exampleStars) {
-    // Three lines a star; an incomplete group at the end is left out.
-    for (qsizetype i = 0; i + 2 < exampleStars.size(); i += 3) {
-        const QStringView spClass = QStringView(exampleStars[i + 1]).left(3);
-        DrawExampleStar(canvas, frame, exampleStars[i], spClass, TextToReal(exampleStars[i + 2]));
-    }
-}
-
-void DrawDiagram(platform::Canvas& canvas, const DiagramFrame& frame, const QImage& background,
-                 const Overlays& overlays, const QStringList& exampleStars) {
-    canvas.draw(frame.ImageLeft, frame.ImageTop, background);
-    canvas.setBrushClear();
-    if (overlays.axes)
-        DrawScales(canvas, frame);
-    if (overlays.grid)
-        DrawGrid(canvas, frame);
-    if (overlays.regionNames)
-        DrawRegionNames(canvas, frame);
-    if (overlays.axes)
-        DrawAxisTitles(canvas, frame);
-    if (overlays.exampleStars)
-        DrawExampleStars(canvas, frame, exampleStars);
-}
-
-void DrawScene(platform::Canvas& canvas, const DiagramScene& scene) {
-    canvas.setFont(QStringLiteral("Verdana"), DiagramFontPixels);
-    const DiagramFrame frame = FormFrame(scene.area, scene.background.size());
-    DrawDiagram(canvas, frame, scene.background, scene.overlays, scene.exampleStars);
-    for (const QPoint& point : scene.markers)
-        DrawMarker(canvas, point);
-}
 
 void Thrdform::PB14P(QObject*) {
     platform::Bitmap picture(pbox->width(), pbox->height());

@@ -4,7 +4,7 @@
 // the answer key with the stars plotted and numbered and the table filled in.
 #pragma once
 
-#include "uhrd/painting.h"
+#include "uhrd/scene.h"
 
 #include "model/cataloguelines.h"
 #include "model/diagram.h"

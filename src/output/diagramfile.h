@@ -4,7 +4,7 @@
 // code, from what the window shows: the last painting's overlays and the markers drawn since.
 #pragma once
 
-#include "uhrd/painting.h"
+#include "uhrd/scene.h"
 
 #include <QByteArray>
 #include <QImage>

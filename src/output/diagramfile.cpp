@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "diagramfile.h"
 
-#include "export.h"
+#include "pngfile.h"
 
 #include "uhrd/hrdform.h"
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Painting the diagram: background picture, axes with scales and titles, grid lines, region
-// names and the labelled example stars, composed on one canvas.
+// The diagram drawn from values: background picture, axes with scales and titles, grid lines,
+// region names and the labelled example stars, composed on one canvas, then the star markers.
+// The paint box's painting (painting.cpp) and every output draw it through this code.
 #pragma once
 
 #include "model/diagram.h"

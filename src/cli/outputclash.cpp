@@ -1,0 +1,74 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "outputclash.h"
+
+#include "platform/fileidentity.h"
+#include "platform/savefile.h"
+
+namespace uhrd {
+
+namespace {
+
+bool IsPrinted(const NamedOutput& output) {
+    return output.option == u"--list" || output.option == u"--details";
+}
+
+QString CatalogueNamed(const QString& catalogue) {
+    if (catalogue == u"-")
+        return QStringLiteral("die Datei, aus der die Standardeingabe den Katalog liest,");
+    return QStringLiteral("die Katalogdatei %1").arg(platform::QuotedPath(catalogue));
+}
+
+} // namespace
+
+QList<NamedOutput> Outputs(const CommandLine& options) {
+    QList<NamedOutput> outputs;
+    if (!options.render.isEmpty())
+        outputs.append({QStringLiteral("--render"), options.render});
+    if (!options.csv.isEmpty())
+        outputs.append({QStringLiteral("--csv"), options.csv});
+    if (!options.worksheet.isEmpty())
+        outputs.append({QStringLiteral("--worksheet"), options.worksheet});
+    if (options.list)
+        outputs.append({QStringLiteral("--list"), QStringLiteral("-")});
+    else if (options.details)
+        outputs.append({QStringLiteral("--details"), QStringLiteral("-")});
+    return outputs;
+}
+
+QString SameFileFault(const QString& catalogue, const QList<NamedOutput>& outputs) {
+    using platform::Dash;
+    using platform::FileIdentity;
+    QList<FileIdentity> identities;
+    for (const NamedOutput& output : outputs)
+        identities.append(platform::IdentifyFile(output.path, Dash::StandardOutput));
+    if (!catalogue.isEmpty()) {
+        // Only a file is lost when written over: a terminal that the catalogue is typed into
+        // may well show the lists too.
+        const FileIdentity input = platform::IdentifyFile(catalogue, Dash::StandardInput);
+        for (qsizetype i = 0; input.regular && i < outputs.size(); ++i)
+            if (identities[i] == input)
+                return QStringLiteral("Die Ausgabe von %1 ginge in %2 und würde sie "
+                                      "überschreiben; bitte eine andere Datei angeben.")
+                    .arg(outputs[i].option, CatalogueNamed(catalogue));
+    }
+    for (qsizetype i = 0; i < outputs.size(); ++i) {
+        for (qsizetype j = i + 1; j < outputs.size(); ++j) {
+            if (identities[i] != identities[j])
+                continue;
+            const NamedOutput& one = outputs[i];
+            const NamedOutput& other = outputs[j];
+            if (IsPrinted(one) || IsPrinted(other) || (one.path == u"-" && other.path == u"-"))
+                return QStringLiteral("Die Ausgaben von %1 und %2 gingen beide auf die "
+                                      "Standardausgabe und würden sich vermischen; bitte für "
+                                      "eine davon eine Datei angeben.")
+                    .arg(one.option, other.option);
+            return QStringLiteral("Die Ausgaben von %1 und %2 gingen in dieselbe Datei %3, und "
+                                  "die eine würde die andere ersetzen; bitte verschiedene "
+                                  "Dateien angeben.")
+                .arg(one.option, other.option, platform::QuotedPath(other.path));
+        }
+    }
+    return {};
+}
+
+} // namespace uhrd

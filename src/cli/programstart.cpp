@@ -1,0 +1,169 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "programstart.h"
+
+#include "commandrun.h"
+#include "export.h"
+#include "outputclash.h"
+#include "printing.h"
+#include "standardstreams.h"
+
+#include "uhrd/catalogue.h"
+#include "uhrd/findbox.h"
+#include "uhrd/hrdform.h"
+
+#include "model/cataloguecheck.h"
+
+#include "platform/application.h"
+#include "platform/cataloguefile.h"
+#include "platform/paintbox.h"
+#include "platform/progress.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QHashFunctions>
+#include <QTimer>
+#include <memory>
+#include <stdexcept>
+
+namespace uhrd {
+
+namespace {
+
+QtMessageHandler QtMessages = nullptr;
+
+void QuietMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if ((type == QtCriticalMsg || type == QtFatalMsg) && QtMessages)
+        QtMessages(type, context, message);
+}
+
+// Ends the event loop right after the first painting of the watched widget: with
+// HRD_EXIT_AFTER_FIRST_PAINT set, the window ends once its diagram has first been painted, so
+// that the start-up benchmark can time start-up as a whole process.
+class QuitAfterFirstPaint : public QObject {
+public:
+    explicit QuitAfterFirstPaint(QObject* parent) : QObject(parent) {}
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+} // namespace
+
+PreparedRun PrepareRun(const QStringList& arguments, std::FILE* out, std::FILE* err) {
+    PreparedRun run;
+    const ParsedCommandLine parsed = ParseCommandLine(arguments);
+    if (!parsed.error.isEmpty()) {
+        WriteLine(err, parsed.error);
+        run.exitCode = ExitUsage;
+        return run;
+    }
+    run.options = parsed.options;
+    const CommandLine& options = run.options;
+    if (options.help) {
+        run.exitCode = PrintAll(UsageText(), out, err);
+        return run;
+    }
+    if (options.version) {
+        run.exitCode = PrintAll(VersionText(QStringLiteral(HRD_VERSION)), out, err);
+        return run;
+    }
+    if (const QString fault = SameFileFault(options.catalogue, Outputs(options));
+        !fault.isEmpty()) {
+        WriteLine(err, fault);
+        run.exitCode = ExitUsage;
+        return run;
+    }
+    // The window reads its catalogue once it can show how far the reading has got.
+    if (!options.catalogue.isEmpty() && options.withoutWindow()) {
+        CatalogueCheck check = platform::ReadCatalogueFile(options.catalogue);
+        if (check.accepted()) {
+            run.catalogue = std::move(check.lines);
+        } else {
+            WriteLine(err, check.error());
+            run.exitCode = ExitFailed;
+        }
+    }
+    return run;
+}
+
+void ChoosePlatform(const PreparedRun& run, int argc, char** argv) {
+    if (!run.options.withoutWindow())
+        return;
+    bool platformChosen = !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray argument(argv[i]);
+        if (argument == "-platform" || argument == "--platform" ||
+            argument.startsWith("-platform=") || argument.startsWith("--platform="))
+            platformChosen = true;
+    }
+    // The same options give the same files: Qt's PDF writer, for one, lays out its fonts in
+    // the order of a hash table, which a random seed would change from run to run.
+    QHashSeed::setDeterministicGlobalSeed();
+    if (!platformChosen)
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Without the window, what the program prints is its whole answer: Qt's notes about its
+    // surroundings (a missing runtime directory and the like) would only confuse it.
+    QtMessages = qInstallMessageHandler(QuietMessages);
+}
+
+QString StartFailureLine(const PreparedRun& run) {
+    if (run.options.withoutWindow())
+        return QStringLiteral("Die mit -platform oder QT_QPA_PLATFORM gewählte Qt-Plattform "
+                              "lässt sich nicht starten; ohne diese Angabe arbeitet hrd ohne "
+                              "Bildschirm.");
+    // A refused catalogue is the first fault to mend: with a display the window would refuse it.
+    if (!run.options.catalogue.isEmpty())
+        if (const CatalogueCheck check = platform::ReadCatalogueFile(run.options.catalogue);
+            !check.accepted())
+            return check.error();
+    return QStringLiteral("Das Fenster lässt sich nicht öffnen: es ist keine grafische Anzeige "
+                          "erreichbar (DISPLAY). Mit Optionen wie --list oder --render arbeitet "
+                          "hrd ohne Fenster.");
+}
+
+int FinishRun(const PreparedRun& run, std::FILE* out, std::FILE* err) {
+    if (run.exitCode)
+        return *run.exitCode;
+    const CommandLine& options = run.options;
+    if (options.withoutWindow())
+        return RunWithoutWindow(
+            options, run.catalogue.isEmpty() ? EmbeddedCatalogue() : run.catalogue, out, err);
+    CatalogueLines catalogue;
+    // A large catalogue takes a while to read and list: a progress window shows how far it has
+    // got, from the reading until the main window shows.
+    std::unique_ptr<platform::ProgressWindow> progress;
+    if (!options.catalogue.isEmpty()) {
+        progress = std::make_unique<platform::ProgressWindow>(
+            QStringLiteral("Der Sternkatalog wird gelesen …"));
+        CatalogueCheck check =
+            platform::ReadCatalogueFile(options.catalogue, [&progress](qint64 done, qint64 whole) {
+                progress->report(done, whole);
+            });
+        if (!check.accepted()) {
+            progress.reset();
+            platform::reportError(std::runtime_error(check.error().toStdString()));
+            return ExitFailed;
+        }
+        catalogue = std::move(check.lines);
+    } else {
+        catalogue = EmbeddedCatalogue();
+    }
+    Thrdform window(std::move(catalogue));
+    BindExportKeys(window, options.catalogue);
+    BindFindKey(window);
+    BindPrintKey(window);
+    if (qEnvironmentVariableIsSet("HRD_EXIT_AFTER_FIRST_PAINT"))
+        window.pbox->installEventFilter(new QuitAfterFirstPaint(window.pbox));
+    // The progress window stays until the star list is filled, when the window shows.
+    return platform::runMainWindow(window, [&progress] { progress.reset(); });
+}
+
+int RunProgram(const QStringList& arguments) {
+    return FinishRun(PrepareRun(arguments, stdout, stderr), stdout, stderr);
+}
+
+} // namespace uhrd
