@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The catalogue's lines in one UTF-8 buffer, the record reader over them, and the set of texts
 // with letter case ignored that the catalogue check and the star list use.
+#include "model/cataloguecheck.h"
 #include "model/cataloguelines.h"
 #include "model/foldedset.h"
 #include "model/numbertext.h"
@@ -10,6 +11,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <random>
+#include <string>
 #include <vector>
 
 using uhrd::CatalogueLines;
@@ -136,6 +138,73 @@ TEST(ReadRecordAt, NumbersAsParseRealReadsThem) {
         const double expected = uhrd::ParseReal(text);
         EXPECT_EQ(record.RA, expected) << text.toStdString();
         EXPECT_EQ(std::signbit(record.RA), std::signbit(expected)) << text.toStdString();
+    }
+}
+
+// The check and the reader take each value line from the same table: a text that the check
+// accepts in a line is what the reader puts into that line's place in the record, and the
+// check refuses exactly the texts outside the number form or the line's sensible values.
+TEST(ValueLines, CheckAndReaderAgreeOnEveryLine) {
+    const char* const texts[] = {"0",
+                                 "-0",
+                                 "0,0",
+                                 "23.9999",
+                                 "24",
+                                 "-90",
+                                 "90,0001",
+                                 "-30",
+                                 "30",
+                                 "30.01",
+                                 "-10000",
+                                 "-10000,00",
+                                 "-9999.99",
+                                 "100000",
+                                 "100000.1",
+                                 "-100000",
+                                 "4.72",
+                                 "4,8",
+                                 "-1.46",
+                                 "12345,6",
+                                 "5.",
+                                 ".5",
+                                 "+1",
+                                 " 1",
+                                 "1e3",
+                                 "",
+                                 "-",
+                                 "x",
+                                 "0.00000000000000000000001",
+                                 "1234567890123456"};
+    // A star without missing values; the text goes into value line k, and where it reads as the
+    // mark of a value not given, into the line that is missing only together with it as well.
+    const QStringList given = {"Stern", "1", "2", "3", "4", "5", "6", "7", "G2"};
+    for (int k = 0; k < uhrd::ValueLineCount; ++k) {
+        const uhrd::ValueLine& line = uhrd::ValueLines[std::size_t(k)];
+        for (const char* text : texts) {
+            SCOPED_TRACE(std::string(line.name) + " \"" + text + '"');
+            QStringList star = given;
+            star[1 + k] = QString::fromUtf8(text);
+            double value = 0;
+            const bool form = uhrd::ReadCatalogueNumber(QStringView(star[1 + k]), &value);
+            if (form && value == uhrd::MissingValue && line.missingWith >= 0)
+                star[1 + line.missingWith] = star[1 + k];
+            const uhrd::CatalogueCheck check = uhrd::CheckCatalogue(star.join(u'\n').toUtf8());
+            EXPECT_EQ(check.accepted(), form && uhrd::MakesSense(line, value))
+                << check.error().toStdString();
+            if (!check.accepted()) {
+                EXPECT_EQ(check.line, 2 + k);
+                continue;
+            }
+            const uhrd::TStarRecord record = uhrd::ReadRecordAt(check.lines, 0);
+            EXPECT_EQ(record.*line.member, value);
+            EXPECT_EQ(std::signbit(record.*line.member), std::signbit(value));
+            // The other lines stay where they are.
+            for (int other = 0; other < uhrd::ValueLineCount; ++other) {
+                if (other != k && star[1 + other] == given[1 + other]) {
+                    EXPECT_EQ(record.*uhrd::ValueLines[std::size_t(other)].member, other + 1);
+                }
+            }
+        }
     }
 }
 

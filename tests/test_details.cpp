@@ -281,4 +281,59 @@ TEST(DetailLines, NameShownUnchanged) {
     EXPECT_EQ(lines.at(0), u"Sternname\tPsc Zeta B "_s);
 }
 
+// The worksheet and the star table take the details' values from StarDetails and DetailTexts:
+// each text is the value of its line in the details list, and a value that the list leaves
+// out is empty there, whatever the reason it is not given.
+TEST(StarDetails, TextsAreTheDetailLinesValuesAndHiddenOnesAreEmpty) {
+    const struct {
+        const char* name;
+        TStarRecord record;
+        bool visMagShown;
+        bool distanceShown;
+    } cases[] = {
+        {"AllGiven", Record(6.7525, -16.7161, 1.4, -1.46, 8.7, u"A1"), true, true},
+        {"NoVisualMagnitude", Record(0, 0, 1, MissingValue, 5, u"G2"), false, true},
+        {"NegativeDistance", Record(0, 0, 1, 2, -0.01, u"G2"), true, false},
+        // As the catalogue writes a star without parallax: absolute magnitude and distance
+        // both -10000; the luminosity of such a magnitude is beyond any number.
+        {"NoAbsoluteMagnitudeNorDistance",
+         Record(6.6089, 38.445, MissingValue, 5.1, MissingValue, u"N0"), true, false},
+        {"EmptyClass", Record(0, 0, 4.72, 4.8, 1, u""), true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const StarDetails details = MakeStarDetails(u"Stern"_s, c.record);
+        EXPECT_EQ(details.visMagShown, c.visMagShown);
+        EXPECT_EQ(details.distanceShown, c.distanceShown);
+        const DetailTexts texts = MakeDetailTexts(details);
+        const QStringList lines = DetailLines(u"Stern"_s, c.record);
+        EXPECT_EQ(lines, DetailLines(details));
+        const struct {
+            const char* label;
+            QString text;
+            bool shown;
+        } values[] = {
+            {"Rektaszension", texts.ra, true},
+            {"Deklination", texts.dec, true},
+            {"absolute Helligkeit", texts.absMag, true},
+            {"visuelle Helligkeit", texts.visMag, c.visMagShown},
+            {"Entfernung", texts.distance, c.distanceShown},
+            {"Spektralklasse", texts.spClass, true},
+            {"Temperatur", texts.temperature, true},
+            {"Leuchtkraft", texts.luminosity, true},
+            {"Radius", texts.radius, true},
+            {"Masse", texts.mass, true},
+        };
+        for (const auto& value : values) {
+            const QString label = QString::fromUtf8(value.label);
+            EXPECT_EQ(LineOf(lines, label), value.shown ? label + u'\t' + value.text : QString())
+                << value.label;
+            if (!value.shown) {
+                EXPECT_TRUE(value.text.isEmpty()) << value.label;
+            }
+        }
+        EXPECT_EQ(std::isfinite(details.solar.L), c.record.AbsMag != MissingValue);
+    }
+}
+
 } // namespace

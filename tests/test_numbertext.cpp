@@ -177,6 +177,63 @@ TEST(ReadsAsNumber, TellsANumberFromAFailedReading) {
     }
 }
 
+// The catalogue's number form, read from a text and from its UTF-8 bytes: both readings agree
+// with each other and, for a text of the form, give ParseReal's value, the sign of zero too.
+TEST(ReadCatalogueNumber, ReadsTheFormAsParseRealAndNothingElse) {
+    const struct {
+        QString text;
+        bool form;
+    } cases[] = {
+        {u"0"_s, true},
+        {u"-0"_s, true},
+        {u"-0,00"_s, true},
+        {u"4.72"_s, true},
+        {u"4,72"_s, true},
+        {u"-10000"_s, true},
+        {u"007.50"_s, true},
+        {u"999999999999999"_s, true},           // 15 digits: read straight
+        {u"9999999999999999"_s, true},          // 16 digits: read as ParseReal reads longer numbers
+        {u"0.0000000000000000000001"_s, true},  // 22 decimals
+        {u"0.00000000000000000000001"_s, true}, // 23 decimals
+        {u"95948.35390166589"_s, true},
+        {u"0."_s + Repeated('0', 400) + u"1"_s, true},
+        {u""_s, false},
+        {u"-"_s, false},
+        {u"5."_s, false},
+        {u".5"_s, false},
+        {u"+1"_s, false},
+        {u" 1"_s, false},
+        {u"1 "_s, false},
+        {u"1e5"_s, false},
+        {u"1,2,3"_s, false},
+        {u"1.2,3"_s, false},
+        {u"--1"_s, false},
+        {u"\u0664"_s, false},  // ARABIC-INDIC DIGIT FOUR
+        {u"\uFF14"_s, false},  // FULLWIDTH DIGIT FOUR
+        {u"4\u00B7"_s, false}, // a character whose low byte is a digit
+        {u"\u0134"_s, false},  // one whose low byte is "4"
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.left(40).toStdString());
+        double fromText = 1;
+        double fromBytes = 2;
+        EXPECT_EQ(ReadCatalogueNumber(QStringView(c.text), &fromText), c.form);
+        EXPECT_EQ(ReadCatalogueNumber(QByteArrayView(c.text.toUtf8()), &fromBytes), c.form);
+        if (!c.form)
+            continue;
+        const double expected = ParseReal(c.text);
+        EXPECT_EQ(fromText, expected);
+        EXPECT_EQ(fromBytes, expected);
+        EXPECT_EQ(std::signbit(fromText), std::signbit(expected));
+        EXPECT_EQ(std::signbit(fromBytes), std::signbit(expected));
+    }
+    // A number of the form too large for a double is told as ParseReal tells it.
+    const QString huge = u"1"_s + Repeated('0', 400);
+    double value = 0;
+    EXPECT_THROW(ReadCatalogueNumber(QStringView(huge), &value), FloatingPointOverflow);
+    EXPECT_THROW(ReadCatalogueNumber(QByteArrayView(huge.toUtf8()), &value), FloatingPointOverflow);
+}
+
 struct FormatCase {
     double value;
     int minWidth;

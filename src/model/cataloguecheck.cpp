@@ -12,7 +12,6 @@
 #include <QHash>
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <vector>
 
 
@@ -20,55 +19,13 @@ namespace uhrd {
 
 namespace {
 
-// What lines 2 to 8 of a star hold, for the messages: as subject and after "bei der".
-const std::array<const char*, 7> ValueNames = {"Rektaszension",
-                                               "Deklination",
-                                               "Eigenbewegung in Rektaszension",
-                                               "Eigenbewegung in Deklination",
-                                               "absolute Helligkeit",
-                                               "visuelle Helligkeit",
-                                               "Entfernung"};
-const std::array<const char*, 7> ValueNamesAfterBeiDer = {"Rektaszension",
-                                                          "Deklination",
-                                                          "Eigenbewegung in Rektaszension",
-                                                          "Eigenbewegung in Deklination",
-                                                          "absoluten Helligkeit",
-                                                          "visuellen Helligkeit",
-                                                          "Entfernung"};
-
-// Offsets of the value lines within a star, counted from its name line.
-enum ValueLine { RA = 1, Dec, PmRA, PmDec, AbsMag, VisMag, Distance };
-
-QString ValueName(int offset) {
-    return QString::fromUtf8(ValueNames[std::size_t(offset - 1)]);
+// How the messages name the value of value line k: as subject and after "bei der".
+QString ValueName(int k) {
+    return QString::fromUtf8(ValueLines[std::size_t(k)].name);
 }
 
-QString ValueNameAfterBeiDer(int offset) {
-    return QString::fromUtf8(ValueNamesAfterBeiDer[std::size_t(offset - 1)]);
-}
-
-// The values that make sense in lines 2 to 8, and how a message names the range.
-struct ValueRange {
-    double low;
-    double high;
-    bool highExcluded;
-    bool missingAllowed; // -10000 may stand for a value not given
-    const char* text;
-};
-const std::array<ValueRange, 7> ValueRanges = {{
-    {0, 24, true, false, "0 bis unter 24 (Stunden)"},
-    {-90, 90, false, false, "-90 bis 90 (Grad)"},
-    {-100000, 100000, false, true, "-100000 bis 100000"},
-    {-100000, 100000, false, true, "-100000 bis 100000"},
-    {-30, 30, false, true, "-30 bis 30 (mag); -10000 steht für „nicht angegeben“"},
-    {-30, 30, false, false, "-30 bis 30 (mag)"},
-    {0, HUGE_VAL, false, true, "0 und mehr (Lichtjahre); -10000 steht für „nicht angegeben“"},
-}};
-
-bool InRange(const ValueRange& range, double value) {
-    if (range.missingAllowed && value == MissingValue)
-        return true;
-    return value >= range.low && (range.highExcluded ? value < range.high : value <= range.high);
+QString ValueNameAfterBeiDer(int k) {
+    return QString::fromUtf8(ValueLines[std::size_t(k)].nameAfterBeiDer);
 }
 
 CatalogueCheck Refusal(int line, const QString& fault) {
@@ -122,28 +79,6 @@ QByteArrayView LineAt(QByteArrayView bytes, qsizetype start) {
 
 using StarText = std::array<QString, std::size_t(LinesPerStar)>;
 
-// The catalogue's number form: an optional "-", digits, optionally "." or "," and digits.
-bool IsCatalogueNumber(QStringView text) {
-    qsizetype i = 0;
-    const qsizetype size = text.size();
-    auto digits = [&] {
-        const qsizetype first = i;
-        while (i < size && text[i] >= u'0' && text[i] <= u'9')
-            ++i;
-        return i > first;
-    };
-    if (i < size && text[i] == u'-')
-        ++i;
-    if (!digits())
-        return false;
-    if (i < size && (text[i] == u'.' || text[i] == u',')) {
-        ++i;
-        if (!digits())
-            return false;
-    }
-    return i == size;
-}
-
 // A line as it may be quoted in a one-line message: at most 40 characters, a control
 // character shown as U+FFFD.
 QString QuotedLine(const QString& line) {
@@ -191,49 +126,52 @@ qsizetype FirstLoneCarriageReturn(QByteArrayView bytes) {
 // Checks the value lines of a star whose name stands in line `base`: the number form and the
 // marks of values not given.
 CatalogueCheck CheckValues(const StarText& star, int base) {
-    std::array<double, std::size_t(LinesPerStar)> values{};
-    for (int offset = RA; offset <= Distance; ++offset) {
-        const QString& line = star[std::size_t(offset)];
-        const int number = base + offset;
-        if (!IsCatalogueNumber(line))
-            return Refusal(number, QStringLiteral("%1 ist keine Zahl (%2 erwartet, z. B. „4.72“ "
-                                                  "oder „-10000“).")
-                                       .arg(QuotedLine(line), ValueName(offset)));
+    // Value line k is line base + 1 + k of the file and star[1 + k].
+    TStarRecord record;
+    auto value = [&record](int k) -> double& { return record.*ValueLines[std::size_t(k)].member; };
+    for (int k = 0; k < ValueLineCount; ++k) {
+        const QString& line = star[std::size_t(1 + k)];
         try {
-            values[std::size_t(offset)] = ParseReal(line);
+            if (!ReadCatalogueNumber(line, &value(k)))
+                return Refusal(base + 1 + k,
+                               QStringLiteral("%1 ist keine Zahl (%2 erwartet, z. B. „4.72“ "
+                                              "oder „-10000“).")
+                                   .arg(QuotedLine(line), ValueName(k)));
         } catch (const uhrd::FloatingPointOverflow&) {
-            return Refusal(number,
-                           QStringLiteral("die Zahl ist zu groß (%1).").arg(ValueName(offset)));
+            return Refusal(base + 1 + k,
+                           QStringLiteral("die Zahl ist zu groß (%1).").arg(ValueName(k)));
         }
     }
-    for (int offset : {int(RA), int(Dec), int(VisMag)})
-        if (values[std::size_t(offset)] == MissingValue)
-            return Refusal(base + offset,
+    for (int k = 0; k < ValueLineCount; ++k)
+        if (!ValueLines[std::size_t(k)].missingAllowed && value(k) == MissingValue)
+            return Refusal(base + 1 + k,
                            QStringLiteral("-10000 (Wert nicht angegeben) ist bei der %1 nicht "
                                           "erlaubt, nur bei Eigenbewegung, absoluter Helligkeit "
                                           "und Entfernung.")
-                               .arg(ValueNameAfterBeiDer(offset)));
-    for (auto [one, other] : {std::pair{int(PmRA), int(PmDec)}, {int(AbsMag), int(Distance)}}) {
-        const bool oneMissing = values[std::size_t(one)] == MissingValue;
-        const bool otherMissing = values[std::size_t(other)] == MissingValue;
-        if (oneMissing == otherMissing)
+                               .arg(ValueNameAfterBeiDer(k)));
+    for (int one = 0; one < ValueLineCount; ++one) {
+        const int other = ValueLines[std::size_t(one)].missingWith;
+        if (other <= one) // no partner, or the pair already checked
+            continue;
+        const bool oneMissing = value(one) == MissingValue;
+        if (oneMissing == (value(other) == MissingValue))
             continue;
         const int missing = oneMissing ? one : other;
         const int given = oneMissing ? other : one;
-        return Refusal(base + missing,
+        return Refusal(base + 1 + missing,
                        QStringLiteral("-10000 (Wert nicht angegeben) bei der %1, aber Zeile %2 "
                                       "gibt die %3 an; beide fehlen nur zusammen.")
                            .arg(ValueNameAfterBeiDer(missing))
-                           .arg(base + given)
+                           .arg(base + 1 + given)
                            .arg(ValueName(given)));
     }
-    for (int offset = RA; offset <= Distance; ++offset) {
-        const ValueRange& range = ValueRanges[std::size_t(offset - 1)];
-        if (!InRange(range, values[std::size_t(offset)]))
-            return Refusal(base + offset,
+    for (int k = 0; k < ValueLineCount; ++k) {
+        const ValueLine& line = ValueLines[std::size_t(k)];
+        if (!MakesSense(line, value(k)))
+            return Refusal(base + 1 + k,
                            QStringLiteral("die %1 %2 liegt außerhalb des sinnvollen Bereichs: %3.")
-                               .arg(ValueName(offset), QuotedLine(star[std::size_t(offset)]),
-                                    QString::fromUtf8(range.text)));
+                               .arg(ValueName(k), QuotedLine(star[std::size_t(1 + k)]),
+                                    QString::fromUtf8(line.rangeText)));
     }
     return {};
 }

@@ -79,27 +79,56 @@ QString SolarText(double value) {
     return FormatReal(value, 1, decimals);
 }
 
-QStringList DetailLines(const QString& name, const TStarRecord& record) {
-    const double t = Temperature(record.SpClass.view());
-    const SolarQuantities solar = DeriveSolarQuantities(record.AbsMag, t);
+StarDetails MakeStarDetails(const QString& name, const TStarRecord& record) {
+    StarDetails details;
+    details.name = name;
+    details.record = record;
+    details.visMagShown = record.VisMag != MissingValue;
+    details.distanceShown = record.Distance >= 0;
+    details.temperature = Temperature(record.SpClass.view());
+    details.solar = DeriveSolarQuantities(record.AbsMag, details.temperature);
+    return details;
+}
+
+DetailTexts MakeDetailTexts(const StarDetails& details) {
+    const TStarRecord& record = details.record;
+    DetailTexts texts;
+    texts.ra = HoursToHMS(record.RA);
+    texts.dec = DegreesToDMS(record.Dec);
+    texts.absMag = FormatReal(record.AbsMag, 1, 2) + QStringLiteral(" mag");
+    if (details.visMagShown)
+        texts.visMag = FormatReal(record.VisMag, 1, 2) + QStringLiteral(" mag");
+    if (details.distanceShown)
+        texts.distance = FormatReal(record.Distance, 1, 2) + QStringLiteral(" ly");
+    texts.spClass = record.SpClass.toString();
+    texts.temperature = FormatReal(details.temperature, 1, 1) + QStringLiteral(" K");
+    texts.luminosity = SolarText(details.solar.L) + QStringLiteral(" L(Sonne)");
+    texts.radius = SolarText(details.solar.R) + QStringLiteral(" R(Sonne)");
+    texts.mass = SolarText(details.solar.M) + QStringLiteral(" M(Sonne)");
+    return texts;
+}
+
+QStringList DetailLines(const StarDetails& details) {
+    const DetailTexts texts = MakeDetailTexts(details);
     QStringList lines;
-    lines << QStringLiteral("Sternname\t") + name;
-    lines << QStringLiteral("Rektaszension\t") + HoursToHMS(record.RA);
-    lines << QStringLiteral("Deklination\t") + DegreesToDMS(record.Dec);
-    lines << QStringLiteral("absolute Helligkeit\t") + FormatReal(record.AbsMag, 1, 2) +
-                 QStringLiteral(" mag");
-    if (record.VisMag != MissingValue)
-        lines << QStringLiteral("visuelle Helligkeit\t") + FormatReal(record.VisMag, 1, 2) +
-                     QStringLiteral(" mag");
-    if (record.Distance >= 0)
-        lines << QStringLiteral("Entfernung\t") + FormatReal(record.Distance, 1, 2) +
-                     QStringLiteral(" ly");
-    lines << QStringLiteral("Spektralklasse\t") + record.SpClass.toString();
-    lines << QStringLiteral("Temperatur\t") + FormatReal(t, 1, 1) + QStringLiteral(" K");
-    lines << QStringLiteral("Leuchtkraft\t") + SolarText(solar.L) + QStringLiteral(" L(Sonne)");
-    lines << QStringLiteral("Radius\t") + SolarText(solar.R) + QStringLiteral(" R(Sonne)");
-    lines << QStringLiteral("Masse\t") + SolarText(solar.M) + QStringLiteral(" M(Sonne)");
+    lines << QStringLiteral("Sternname\t") + details.name;
+    lines << QStringLiteral("Rektaszension\t") + texts.ra;
+    lines << QStringLiteral("Deklination\t") + texts.dec;
+    lines << QStringLiteral("absolute Helligkeit\t") + texts.absMag;
+    if (details.visMagShown)
+        lines << QStringLiteral("visuelle Helligkeit\t") + texts.visMag;
+    if (details.distanceShown)
+        lines << QStringLiteral("Entfernung\t") + texts.distance;
+    lines << QStringLiteral("Spektralklasse\t") + texts.spClass;
+    lines << QStringLiteral("Temperatur\t") + texts.temperature;
+    lines << QStringLiteral("Leuchtkraft\t") + texts.luminosity;
+    lines << QStringLiteral("Radius\t") + texts.radius;
+    lines << QStringLiteral("Masse\t") + texts.mass;
     return lines;
+}
+
+QStringList DetailLines(const QString& name, const TStarRecord& record) {
+    return DetailLines(MakeStarDetails(name, record));
 }
 
 } // namespace uhrd

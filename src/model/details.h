@@ -37,8 +37,40 @@ SolarQuantities DeriveSolarQuantities(double absMag, double temperature);
 // A solar-unit value with 0, 1, 4 or 6 decimals by its size, decimal comma.
 QString SolarText(double value);
 
+// What the program tells of one star: its name, the record's values with those that are shown
+// only when given, and the quantities derived from them. The details list, the star table and
+// the worksheet all write from it.
+struct StarDetails {
+    QString name;
+    TStarRecord record;
+    bool visMagShown = false;   // the visual magnitude is given (not MissingValue)
+    bool distanceShown = false; // the distance is 0 or more; below 0 it is not given
+    double temperature = 0;     // surface temperature by the class [K]
+    SolarQuantities solar;      // by absolute magnitude and temperature
+};
+
+StarDetails MakeStarDetails(const QString& name, const TStarRecord& record);
+
+// The values as the details list writes them, unit included ("4,72 mag"); a value not shown is
+// an empty text.
+struct DetailTexts {
+    QString ra;
+    QString dec;
+    QString absMag;
+    QString visMag;
+    QString distance;
+    QString spClass;
+    QString temperature;
+    QString luminosity;
+    QString radius;
+    QString mass;
+};
+
+DetailTexts MakeDetailTexts(const StarDetails& details);
+
 // The details list for a found star: "Sternname", a tab, the name, then the record's lines
 // (label, tab, value with unit), nine to eleven lines in all.
+QStringList DetailLines(const StarDetails& details);
 QStringList DetailLines(const QString& name, const TStarRecord& record);
 
 } // namespace uhrd

@@ -133,7 +133,81 @@ double ReadReal(QStringView text, bool commaIsPoint, bool* failed = nullptr) {
     return negative ? -magnitude : magnitude;
 }
 
+// How far ScanCatalogueNumber got with a text.
+enum class CatalogueScan {
+    OtherForm, // not the catalogue's number form
+    Read,      // the form, and its value read
+    Long,      // the form, but too many digits or decimals to read straight
+};
+
+// The catalogue's number form, read character by character: `at(i)` gives the i-th as a UTF-16
+// code unit. The digits (at most 15) and the power of ten are exact doubles, so one division
+// rounds correctly, as ReadReal's exact path does.
+template <typename At> CatalogueScan ScanCatalogueNumber(qsizetype size, At at, double* value) {
+    qsizetype i = 0;
+    const bool negative = size > 0 && at(0) == u'-';
+    if (negative)
+        ++i;
+    std::uint64_t digits = 0;
+    int count = 0;    // significant digits, leading zeros left out
+    int decimals = 0; // digits after the point
+    auto readDigits = [&](bool afterPoint) {
+        const qsizetype first = i;
+        for (; i < size && at(i) >= u'0' && at(i) <= u'9'; ++i) {
+            const int digit = at(i) - u'0';
+            decimals += afterPoint ? 1 : 0;
+            if (count == 0 && digit == 0)
+                continue;
+            if (++count <= 15)
+                digits = digits * 10 + unsigned(digit);
+        }
+        return i > first;
+    };
+    if (!readDigits(false))
+        return CatalogueScan::OtherForm;
+    if (i < size && (at(i) == u'.' || at(i) == u',')) {
+        ++i;
+        if (!readDigits(true))
+            return CatalogueScan::OtherForm;
+    }
+    if (i != size)
+        return CatalogueScan::OtherForm;
+    if (count > 15 || decimals > 22)
+        return CatalogueScan::Long;
+    const double magnitude = count == 0 ? 0.0 : double(digits) / ExactPowersOfTen[decimals];
+    *value = negative ? -magnitude : magnitude;
+    return CatalogueScan::Read;
+}
+
 } // namespace
+
+bool ReadCatalogueNumber(QStringView text, double* value) {
+    const auto at = [text](qsizetype i) { return text[i].unicode(); };
+    switch (ScanCatalogueNumber(text.size(), at, value)) {
+    case CatalogueScan::OtherForm:
+        return false;
+    case CatalogueScan::Long:
+        *value = ParseReal(text);
+        break;
+    case CatalogueScan::Read:
+        break;
+    }
+    return true;
+}
+
+bool ReadCatalogueNumber(QByteArrayView text, double* value) {
+    const auto at = [text](qsizetype i) { return char16_t(static_cast<unsigned char>(text[i])); };
+    switch (ScanCatalogueNumber(text.size(), at, value)) {
+    case CatalogueScan::OtherForm:
+        return false;
+    case CatalogueScan::Long:
+        *value = ParseReal(QString::fromLatin1(text)); // the form is ASCII
+        break;
+    case CatalogueScan::Read:
+        break;
+    }
+    return true;
+}
 
 double TextToReal(QStringView text) {
     return ReadReal(text, false);

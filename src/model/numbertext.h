@@ -2,6 +2,7 @@
 // Numbers as text: reading with a decimal point or comma, writing with a decimal comma.
 #pragma once
 
+#include <QByteArrayView>
 #include <QString>
 #include <QStringView>
 #include <cstdint>
@@ -24,6 +25,16 @@ double ParseReal(QStringView text);
 // TextToReal with a comma taken as the point. An empty text, and a number too large for a
 // double, count as numbers; blanks and a sign alone, or anything after the number, do not.
 bool ReadsAsNumber(QStringView text);
+
+// The catalogue's number form, that of its value lines: an optional "-", one or more digits, and
+// optionally a "." or "," followed by one or more digits; no blanks, plus sign or exponent.
+// False for a text of any other form. Otherwise true, with the value as ParseReal reads the
+// text in *value (a number too large for a double throws uhrd::FloatingPointOverflow, as there).
+// Numbers of up to 15 significant digits and 22 decimals, as the catalogue's are, are read
+// straight from the characters.
+bool ReadCatalogueNumber(QStringView text, double* value);
+// The same for a line given as UTF-8 bytes: any byte outside ASCII is outside the form.
+bool ReadCatalogueNumber(QByteArrayView text, double* value);
 
 // Fixed-point text with the given count of decimals, rounded half away from zero, trailing
 // zeros trimmed, "-0" written as "0", a comma as decimal separator, padded to the minimum width.

@@ -5,8 +5,6 @@
 #include "utf8.h"
 
 #include <algorithm>
-#include <cstdint>
-#include <iterator>
 
 namespace uhrd {
 
@@ -27,52 +25,8 @@ bool IsAscii(QByteArrayView bytes) {
     return true;
 }
 
-// Powers of ten that a double holds exactly.
-constexpr double ExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                       1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                       1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-
-// The catalogue's own number form, an optional "-", digits, and optionally "." or "," and
-// digits, with at most 15 significant digits and 22 decimals: read straight from the bytes, as
-// ParseReal reads it (the digits and the power of ten are exact doubles, so one division rounds
-// correctly). False for any other text, which ParseReal then reads.
-bool ReadCatalogueNumber(QByteArrayView line, double* value) {
-    const qsizetype size = line.size();
-    qsizetype i = 0;
-    const bool negative = size > 0 && line[0] == '-';
-    if (negative)
-        ++i;
-    std::uint64_t digits = 0;
-    int count = 0;    // significant digits, leading zeros left out
-    int decimals = 0; // digits after the point
-    auto readDigits = [&](bool afterPoint) {
-        const qsizetype first = i;
-        for (; i < size && line[i] >= '0' && line[i] <= '9'; ++i) {
-            const int digit = line[i] - '0';
-            decimals += afterPoint ? 1 : 0;
-            if (count == 0 && digit == 0)
-                continue;
-            if (++count <= 15)
-                digits = digits * 10 + unsigned(digit);
-        }
-        return i > first;
-    };
-    if (!readDigits(false))
-        return false;
-    if (i < size && (line[i] == '.' || line[i] == ',')) {
-        ++i;
-        if (!readDigits(true))
-            return false;
-    }
-    if (i != size || count > 15 || decimals > 22)
-        return false;
-    const double magnitude = count == 0 ? 0.0 : double(digits) / ExactPowersOfTen[decimals];
-    *value = negative ? -magnitude : magnitude;
-    return true;
-}
-
-// ParseReal of a line given as UTF-8. The catalogue's numbers are short ASCII lines, read
-// straight from the bytes or widened in place.
+// ParseReal of a line given as UTF-8. A line in the catalogue's number form is read straight from
+// the bytes; another short ASCII line is widened in place.
 double ParseUtf8Real(QByteArrayView line) {
     if (double value = 0; ReadCatalogueNumber(line, &value))
         return value;
@@ -86,14 +40,18 @@ double ParseUtf8Real(QByteArrayView line) {
 
 } // namespace
 
+bool MakesSense(const ValueLine& line, double value) {
+    if (line.missingAllowed && value == MissingValue)
+        return true;
+    return value >= line.low && (line.highExcluded ? value < line.high : value <= line.high);
+}
+
 TStarRecord ReadRecordAt(const CatalogueLines& lines, qsizetype nameLine) {
     TStarRecord record;
-    double* const numbers[] = {&record.RA,     &record.Dec,    &record.PmRA,    &record.PmDec,
-                               &record.AbsMag, &record.VisMag, &record.Distance};
     QByteArrayView values[LinesPerStar - 1];
     lines.utf8Lines(nameLine + 1, values, LinesPerStar - 1);
-    for (std::size_t k = 0; k < std::size(numbers); ++k)
-        *numbers[k] = ParseUtf8Real(values[k]);
+    for (int k = 0; k < ValueLineCount; ++k)
+        record.*ValueLines[std::size_t(k)].member = ParseUtf8Real(values[k]);
     // The class keeps its first three characters: as bytes when they are ASCII.
     const QByteArrayView classLine = values[LinesPerStar - 2];
     const QByteArrayView first = classLine.first(std::min<qsizetype>(classLine.size(), 3));

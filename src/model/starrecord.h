@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringView>
 #include <array>
+#include <limits>
 
 namespace uhrd {
 
@@ -44,8 +45,48 @@ struct TStarRecord {
     SpectralClassText SpClass;
 };
 
-// The record of the star whose name line is `nameLine`: the seven numbers read with ParseReal,
-// the class line cut to three characters. The lines nameLine + 1 to nameLine + 8 must exist.
+// One of the seven lines after a star's name that hold a number, in the catalogue's number form
+// (ReadCatalogueNumber): where the record keeps it, how the catalogue check names it, and which
+// values make sense there.
+struct ValueLine {
+    double TStarRecord::*member;
+    const char* name;            // as a message's subject: "absolute Helligkeit"
+    const char* nameAfterBeiDer; // after "bei der": "absoluten Helligkeit"
+    double low;                  // the values that make sense: from low
+    double high;                 // to high,
+    bool highExcluded;           // or to below it
+    bool missingAllowed;         // MissingValue may stand for a value not given
+    int missingWith;             // the value line that gives its value only with this one, or -1
+    const char* rangeText;       // the values that make sense, as a message names them
+};
+
+// The value lines in their order: ValueLines[k] is line k + 1 after the name line. The two
+// proper motions, and absolute magnitude and distance, are either both given or both missing.
+inline constexpr int ValueLineCount = 7;
+inline constexpr std::array<ValueLine, ValueLineCount> ValueLines = {{
+    {&TStarRecord::RA, "Rektaszension", "Rektaszension", 0, 24, true, false, -1,
+     "0 bis unter 24 (Stunden)"},
+    {&TStarRecord::Dec, "Deklination", "Deklination", -90, 90, false, false, -1,
+     "-90 bis 90 (Grad)"},
+    {&TStarRecord::PmRA, "Eigenbewegung in Rektaszension", "Eigenbewegung in Rektaszension",
+     -100000, 100000, false, true, 3, "-100000 bis 100000"},
+    {&TStarRecord::PmDec, "Eigenbewegung in Deklination", "Eigenbewegung in Deklination", -100000,
+     100000, false, true, 2, "-100000 bis 100000"},
+    {&TStarRecord::AbsMag, "absolute Helligkeit", "absoluten Helligkeit", -30, 30, false, true, 6,
+     "-30 bis 30 (mag); -10000 steht für „nicht angegeben“"},
+    {&TStarRecord::VisMag, "visuelle Helligkeit", "visuellen Helligkeit", -30, 30, false, false, -1,
+     "-30 bis 30 (mag)"},
+    {&TStarRecord::Distance, "Entfernung", "Entfernung", 0, std::numeric_limits<double>::infinity(),
+     false, true, 4, "0 und mehr (Lichtjahre); -10000 steht für „nicht angegeben“"},
+}};
+static_assert(ValueLineCount == LinesPerStar - 2, "a name line, the value lines, a class line");
+
+// Whether the value makes sense in the value line: in its range, or the mark of a value not
+// given where that is allowed.
+bool MakesSense(const ValueLine& line, double value);
+
+// The record of the star whose name line is `nameLine`: the value lines read as ParseReal reads
+// them, the class line cut to three characters. The lines nameLine + 1 to nameLine + 8 must exist.
 TStarRecord ReadRecordAt(const CatalogueLines& lines, qsizetype nameLine);
 
 // Each name's line in the catalogue lines, as a walk from the start finds the name: the first

@@ -78,15 +78,15 @@ QByteArray StarTable(const QStringList& names, const CatalogueLines& catalogueLi
         QStringList fields{TableText(name)};
         const auto at = nameLines.constFind(name);
         if (at != nameLines.cend() && *at >= 0) {
-            const TStarRecord record = ReadRecordAt(catalogueLines, *at);
-            const double temperature = Temperature(record.SpClass.view());
-            const SolarQuantities solar = DeriveSolarQuantities(record.AbsMag, temperature);
+            const StarDetails star = MakeStarDetails(name, ReadRecordAt(catalogueLines, *at));
+            const TStarRecord& record = star.record;
             fields << TableNumber(record.RA) << TableNumber(record.Dec)
                    << TableNumber(record.AbsMag)
-                   << (record.VisMag != MissingValue ? TableNumber(record.VisMag) : QString())
-                   << (record.Distance >= 0 ? TableNumber(record.Distance) : QString())
-                   << TableText(record.SpClass.toString()) << TableNumber(temperature)
-                   << TableNumber(solar.L) << TableNumber(solar.R) << TableNumber(solar.M);
+                   << (star.visMagShown ? TableNumber(record.VisMag) : QString())
+                   << (star.distanceShown ? TableNumber(record.Distance) : QString())
+                   << TableText(record.SpClass.toString()) << TableNumber(star.temperature)
+                   << TableNumber(star.solar.L) << TableNumber(star.solar.R)
+                   << TableNumber(star.solar.M);
         }
         while (fields.size() < qsizetype(std::size(Header)))
             fields << QString();

@@ -57,14 +57,6 @@ QString CellText(const Column& column, const WorksheetRow& row, qsizetype index)
     return column.value ? row.*(column.value) : QString::number(index + 1);
 }
 
-// The value after the tab of the details line with this label; empty when there is none.
-QString DetailValue(const QStringList& details, QStringView label) {
-    for (const QString& line : details)
-        if (line.startsWith(label) && line.size() > label.size() && line[label.size()] == u'\t')
-            return line.mid(label.size() + 1);
-    return {};
-}
-
 // Each column as wide as its widest text, the answers included so that both pages have the
 // same table; the columns to fill in share what the page has left. Where the page is too
 // narrow, the name column gives way.
@@ -272,17 +264,17 @@ QList<WorksheetRow> WorksheetRows(const QStringList& names, const CatalogueLines
         const auto at = nameLines.constFind(name);
         if (at == nameLines.cend())
             continue;
-        const TStarRecord record = ReadRecordAt(catalogueLines, *at);
-        const QStringList details = DetailLines(name, record);
+        const StarDetails star = MakeStarDetails(name, ReadRecordAt(catalogueLines, *at));
+        const DetailTexts texts = MakeDetailTexts(star);
         WorksheetRow row;
         row.name = name;
-        row.spClass = DetailValue(details, u"Spektralklasse");
-        row.visMag = DetailValue(details, u"visuelle Helligkeit");
-        row.distance = DetailValue(details, u"Entfernung");
-        row.absMag = DetailValue(details, u"absolute Helligkeit");
-        row.temperature = DetailValue(details, u"Temperatur");
-        row.luminosity = DetailValue(details, u"Leuchtkraft");
-        row.point = DiagramPoint(frame, record.SpClass.view(), record.AbsMag);
+        row.spClass = texts.spClass;
+        row.visMag = texts.visMag;
+        row.distance = texts.distance;
+        row.absMag = texts.absMag;
+        row.temperature = texts.temperature;
+        row.luminosity = texts.luminosity;
+        row.point = DiagramPoint(frame, star.record.SpClass.view(), star.record.AbsMag);
         rows.append(row);
     }
     return rows;
