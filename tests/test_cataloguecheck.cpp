@@ -460,18 +460,21 @@ TEST(CatalogueNames, InvisibleNamesAreRefused) {
         const char* name;
         QByteArray text;
         bool refused;
+        const char* codes; // the characters the message names
     } cases[] = {
-        {"Blanks", "   ", true},
-        {"NoBreakSpace", "\xC2\xA0", true},
-        {"IdeographicSpace", "\xE3\x80\x80", true},
-        {"ZeroWidthSpace", "\xE2\x80\x8B", true},
-        {"ByteOrderMark", "\xEF\xBB\xBF", true},
-        {"JoinerBetweenBlanks", " \xE2\x80\x8D ", true},
-        {"HangulFiller", "\xE3\x85\xA4", true},
-        {"TagCharacters", "\xF3\xA0\x81\x81\xF3\xA0\x81\x82", true},
-        {"OneLetterAmongBlanks", " x ", false},
-        {"Dot", ".", false},
-        {"LetterAfterAFormatCharacter", "\xE2\x80\x8Bx", false},
+        {"Blanks", "   ", true, "(U+0020)"},
+        {"NoBreakSpace", "\xC2\xA0", true, "(U+00A0)"},
+        {"IdeographicSpace", "\xE3\x80\x80", true, "(U+3000)"},
+        {"ZeroWidthSpace", "\xE2\x80\x8B", true, "(U+200B)"},
+        {"ByteOrderMark", "\xEF\xBB\xBF", true, "(U+FEFF)"},
+        {"JoinerBetweenBlanks", " \xE2\x80\x8D ", true, "(U+0020, U+200D)"},
+        {"HangulFiller", "\xE3\x85\xA4", true, "(U+3164)"},
+        {"TagCharacters", "\xF3\xA0\x81\x81\xF3\xA0\x81\x82", true, "(U+E0041, U+E0042)"},
+        {"ManyKinds", " \xC2\xA0\xE2\x80\x8B\xE2\x80\x8C\xE2\x80\x8D ", true,
+         "(U+0020, U+00A0, U+200B, U+200C, …)"},
+        {"OneLetterAmongBlanks", " x ", false, ""},
+        {"Dot", ".", false, ""},
+        {"LetterAfterAFormatCharacter", "\xE2\x80\x8Bx", false, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -480,6 +483,8 @@ TEST(CatalogueNames, InvisibleNamesAreRefused) {
         if (c.refused) {
             EXPECT_EQ(check.line, 10);
             EXPECT_TRUE(check.fault.contains(QStringLiteral("ist unsichtbar")))
+                << check.fault.toStdString();
+            EXPECT_TRUE(check.fault.contains(QString::fromUtf8(c.codes)))
                 << check.fault.toStdString();
         }
     }

@@ -567,10 +567,11 @@ TEST_F(ProgramRun, WorksheetRefusesAStarItCannotUse) {
          {"Sonne"},
          "Der Stern „Sonne“ kann nicht auf das Arbeitsblatt: seine Entfernung ist 0 Lichtjahre, "
          "daraus lässt sich keine absolute Helligkeit berechnen.\n"},
+        // A star without a distance is in no star list, and --star says so.
         {"DistanceNotGiven",
          {"Sirius", "Aur UU"},
-         "Der Stern „Aur UU“ kann nicht auf das Arbeitsblatt: der Katalog gibt seine Entfernung "
-         "nicht an, aus der die absolute Helligkeit zu berechnen ist.\n"},
+         "Der Stern „Aur UU“ steht in keiner Sternliste: der Katalog gibt seine Entfernung nicht "
+         "an.\n"},
         {"SameNameTwice",
          {"Sirius", "Sirius"},
          "Der Stern „CMa Alpha,Sirius“ (--star „Sirius“) ist schon genannt; auf dem Arbeitsblatt "

@@ -360,6 +360,24 @@ bool IsInvisibleName(const QString& name) {
     return true;
 }
 
+// The name's different characters as "U+0020, U+200B", the first four of them.
+QString CharacterCodes(const QString& name) {
+    constexpr qsizetype Shown = 4;
+    QStringList codes;
+    for (qsizetype i = 0; i < name.size();) {
+        const char32_t c = NextCodePoint(name, i);
+        const QString code = QStringLiteral("U+%1").arg(uint(c), 4, 16, QLatin1Char('0')).toUpper();
+        if (codes.contains(code))
+            continue;
+        if (codes.size() == Shown) {
+            codes << QStringLiteral("…");
+            break;
+        }
+        codes << code;
+    }
+    return codes.join(QStringLiteral(", "));
+}
+
 } // namespace
 
 QString StarNameKey(const QString& name) {
@@ -443,8 +461,8 @@ CatalogueCheck CheckBytes(QByteArrayView bytes, const QByteArray* owner,
                            QCoreApplication::translate(
                                "CatalogueCheck", "der Name %1 ist unsichtbar: er besteht nur aus "
                                                  "Leerzeichen und Zeichen ohne eigenes Schriftbild "
-                                                 "(wie U+200B oder U+FEFF).")
-                               .arg(QuotedLine(name)));
+                                                 "(%2).")
+                               .arg(QuotedLine(name), CharacterCodes(name)));
         nameStarts.push_back(nameStart);
         if (const qsizetype earlier = names.insert(stars, StarNameKey(name)); earlier >= 0)
             return Refusal(base, QCoreApplication::translate(
