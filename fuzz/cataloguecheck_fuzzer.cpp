@@ -3,7 +3,8 @@
 // never a crash, a hang or a read outside the bytes (AddressSanitizer watches the input, which
 // libFuzzer hands over in a buffer of exactly its size). What is accepted must keep the rules
 // the check promises: the number form, the marks of values not given, values that make sense,
-// names without control characters and not alike after normalisation and case folding.
+// names without control characters, visible, and not alike after normalisation and case
+// folding; class lines of a capital letter and a digit, or empty.
 #include "fuzzcommon.h"
 
 #include "model/cataloguecheck.h"
@@ -47,8 +48,26 @@ bool MakesSense(int k, double value) {
     case 5:
         return value >= -30 && value <= 30;
     default: // distance [ly]
-        return value >= 0;
+        return value >= 0 && value <= 1e6;
     }
+}
+
+// The name with its format characters left out and without blanks at the end.
+QString SeenPart(const QString& name) {
+    QString seen;
+    const QList<uint> points = name.toUcs4();
+    for (uint c : points)
+        if (QChar::category(c) != QChar::Other_Format)
+            seen += QString::fromUcs4(reinterpret_cast<const char32_t*>(&c), 1);
+    while (!seen.isEmpty() && seen.back().isSpace())
+        seen.chop(1);
+    return seen;
+}
+
+// A capital letter and a digit, or nothing.
+bool IsClassForm(const QString& line) {
+    return line.isEmpty() || (line.size() == 2 && line[0] >= u'A' && line[0] <= u'Z' &&
+                              line[1] >= u'0' && line[1] <= u'9');
 }
 
 bool HasControl(const QString& name) {
@@ -71,7 +90,13 @@ void CheckAccepted(const uhrd::CatalogueCheck& check, QByteArrayView bytes) {
             fuzz::Fail("CheckCatalogue", name, "accepted an empty name");
         if (HasControl(name))
             fuzz::Fail("CheckCatalogue", name, "accepted a control character in a name");
-        const QString key = name.normalized(QString::NormalizationForm_C).toCaseFolded();
+        // Names that differ in less than the check ignores (format characters, blanks at the
+        // end, composed or decomposed letters, letter case) are never both accepted.
+        const QString key = SeenPart(name).normalized(QString::NormalizationForm_C).toCaseFolded();
+        if (key.trimmed().isEmpty())
+            fuzz::Fail("CheckCatalogue", name, "accepted a name of blanks and format characters");
+        if (!IsClassForm(lines[base + 8]))
+            fuzz::Fail("CheckCatalogue", lines[base + 8], "accepted a class line not of the form");
         if (names.contains(key))
             fuzz::Fail("CheckCatalogue", name, "accepted a name twice");
         names.insert(key);

@@ -293,8 +293,10 @@ const ValueCase ValueCases[] = {
     {"VisualMagnitudeAtTheBound", {{7, "30"}}, 0, ""},
     {"VisualMagnitudeTooFaint", {{7, "30.01"}}, 7, "visuelle Helligkeit „30.01“"},
     {"DistanceNegative", {{8, "-5"}}, 8, "die Entfernung „-5“ liegt außerhalb"},
-    {"DistanceJustBelowTheMark", {{6, "1"}, {8, "-10000.5"}}, 8, "0 und mehr (Lichtjahre)"},
-    {"DistanceFar", {{8, Huge}}, 0, ""},
+    {"DistanceJustBelowTheMark", {{6, "1"}, {8, "-10000.5"}}, 8, "0 bis 1000000 (Lichtjahre)"},
+    {"DistanceInTheMagellanicClouds", {{8, "1000000"}}, 0, ""},
+    {"DistanceBeyondTheBound", {{8, "1000000.01"}}, 8, "0 bis 1000000 (Lichtjahre)"},
+    {"DistanceFar", {{8, Huge}}, 8, "die Entfernung „1000000000"},
 };
 
 class CatalogueValues : public testing::TestWithParam<ValueCase> {};
@@ -341,7 +343,7 @@ TEST(CatalogueNames, ControlCharactersAreRefusedAndNotEchoed) {
     EXPECT_TRUE(CheckCatalogue(TwoStars("Cep Kr\xC3\xBCger 60A \xF0\x9F\x8C\x9E")).accepted());
 }
 
-TEST(CatalogueNames, AreTheSameWhenTheyDifferOnlyInCaseOrUnicodeSpelling) {
+TEST(CatalogueNames, AreTheSameWhenTheyDifferOnlyInCaseUnicodeSpellingOrUnseenCharacters) {
     struct Case {
         const char* name;
         const char* first;
@@ -358,10 +360,39 @@ TEST(CatalogueNames, AreTheSameWhenTheyDifferOnlyInCaseOrUnicodeSpelling) {
          "E",
          true},
         {"FullwidthLetters", "Vega", "\xEF\xBC\xB6\xEF\xBD\x85\xEF\xBD\x87\xEF\xBD\x81", true},
+        {"SharpSAsDoubleS",
+         "Stra\xC3\x9F"
+         "e",
+         "STRASSE", true},
+        {"CapitalSharpSAsDoubleS", "GRO\xE1\xBA\x9E", "gross", true},
+        {"Ligature",
+         "\xEF\xAC\x81"
+         "nis",
+         "FINIS", true},
         {"OtherLetter", "Cep Kr\xC3\xBCger 60A", "Cep Kruger 60A", false},
-        {"TrailingBlank", "Psc Zeta B", "Psc Zeta B ", false},
-        // Within a line a byte order mark is a character (U+FEFF), which stays in the name.
-        {"ByteOrderMarkBeforeAName", "Sonne", "\xEF\xBB\xBFsonne", false},
+        // Blanks at the end are not seen; the first name keeps its blank, as the catalogue's
+        // "Psc Zeta B " does.
+        {"TrailingBlank", "Psc Zeta B ", "Psc Zeta B", true},
+        {"TrailingBlanks", "Sirius", "Sirius  ", true},
+        {"TrailingNoBreakSpace", "Sirius", "Sirius\xC2\xA0", true},
+        {"LeadingBlank", "Sirius", " Sirius", false},
+        {"BlankWithin", "Psc Zeta B", "Psc ZetaB", false},
+        // Format characters are not seen: zero-width joiner and non-joiner, U+200B, U+FEFF
+        // (also where a line starts with it), the soft hyphen, a tag beyond U+FFFF.
+        {"ZeroWidthJoiner", "ab",
+         "a\xE2\x80\x8D"
+         "b",
+         true},
+        {"ZeroWidthNonJoiner", "ab",
+         "a\xE2\x80\x8C"
+         "b",
+         true},
+        {"ZeroWidthSpace", "Vega", "Ve\xE2\x80\x8Bga", true},
+        {"ByteOrderMarkAfterAName", "N", "N\xEF\xBB\xBF", true},
+        {"ByteOrderMarkBeforeAName", "Sonne", "\xEF\xBB\xBFsonne", true},
+        {"SoftHyphen", "Polarstern", "Polar\xC2\xADstern", true},
+        {"TagCharacter", "Vega", "Vega\xF3\xA0\x81\x81", true},
+        {"FormatCharacterBesideABlank", "Psc Zeta B", "Psc Zeta B \xE2\x80\x8B", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -377,6 +408,113 @@ TEST(CatalogueNames, AreTheSameWhenTheyDifferOnlyInCaseOrUnicodeSpelling) {
             EXPECT_TRUE(check.fault.contains(QStringLiteral("steht schon in Zeile 1")))
                 << check.fault.toStdString();
         }
+    }
+}
+
+TEST(CatalogueNames, InvisibleNamesAreRefused) {
+    struct Case {
+        const char* name;
+        QByteArray text;
+        bool refused;
+        const char* codes; // the characters the message names
+    } cases[] = {
+        {"Blanks", "   ", true, "(U+0020)"},
+        {"NoBreakSpace", "\xC2\xA0", true, "(U+00A0)"},
+        {"IdeographicSpace", "\xE3\x80\x80", true, "(U+3000)"},
+        {"ZeroWidthSpace", "\xE2\x80\x8B", true, "(U+200B)"},
+        {"ByteOrderMark", "\xEF\xBB\xBF", true, "(U+FEFF)"},
+        {"JoinerBetweenBlanks", " \xE2\x80\x8D ", true, "(U+0020, U+200D)"},
+        {"HangulFiller", "\xE3\x85\xA4", true, "(U+3164)"},
+        {"TagCharacters", "\xF3\xA0\x81\x81\xF3\xA0\x81\x82", true, "(U+E0041, U+E0042)"},
+        {"ManyKinds", " \xC2\xA0\xE2\x80\x8B\xE2\x80\x8C\xE2\x80\x8D ", true,
+         "(U+0020, U+00A0, U+200B, U+200C, …)"},
+        {"OneLetterAmongBlanks", " x ", false, ""},
+        {"Dot", ".", false, ""},
+        {"LetterAfterAFormatCharacter", "\xE2\x80\x8Bx", false, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CatalogueCheck check = CheckCatalogue(TwoStars(c.text));
+        EXPECT_EQ(check.accepted(), !c.refused) << check.error().toStdString();
+        if (c.refused) {
+            EXPECT_EQ(check.line, 10);
+            EXPECT_TRUE(check.fault.contains(QStringLiteral("ist unsichtbar")))
+                << check.fault.toStdString();
+            EXPECT_TRUE(check.fault.contains(QString::fromUtf8(c.codes)))
+                << check.fault.toStdString();
+        }
+    }
+}
+
+// A name of many characters that normalisation makes many more of: the check finds the second
+// one the same as the first, as it does for short names.
+TEST(CatalogueNames, LongRunsOfExpandingCharactersAreCompared) {
+    QByteArray first;
+    QByteArray second;
+    for (int i = 0; i < 20000; ++i) {
+        first += "\xEF\xB7\xBA"; // U+FDFA, eighteen letters in NFKC
+        second += "\xEF\xB7\xBA\xE2\x80\x8D";
+    }
+    QByteArray bytes = TwoStars(second);
+    bytes.replace(0, 5, first);
+    const CatalogueCheck check = CheckCatalogue(bytes);
+    EXPECT_EQ(check.line, 10) << check.error().left(200).toStdString();
+    EXPECT_TRUE(check.fault.contains(QStringLiteral("steht schon in Zeile 1")));
+}
+
+TEST(CatalogueCheck, EmbeddedCatalogueIsAccepted) {
+    QFile file(QStringLiteral(HRD_FIXTURES "/../../resources/catalogue.txt"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const CatalogueCheck check = CheckCatalogue(file.readAll());
+    EXPECT_TRUE(check.accepted()) << check.error().toStdString();
+    EXPECT_EQ(check.lines.size(), 16443);
+}
+
+TEST(CatalogueClassLine, IsALetterAndADigitOrEmpty) {
+    struct Case {
+        const char* name;
+        QByteArray text;
+        const char* saying; // empty: accepted
+    } cases[] = {
+        {"LetterAndDigit", "G2", ""},
+        {"CarbonStar", "C5", ""},
+        {"NotKnown", "", ""},
+        {"Escape",
+         "G2\x1B"
+         "c",
+         "Steuerzeichen (U+001B)"},
+        {"TabBefore", "\tG2", "Steuerzeichen (U+0009)"},
+        {"Null", QByteArray("G\0", 2), "Steuerzeichen (U+0000)"},
+        {"NextLine", "G2\xC2\x85", "Steuerzeichen (U+0085)"},
+        {"LetterAlone", "G", "nicht die Form des Katalogs"},
+        {"LowerCase", "g2", "nicht die Form des Katalogs"},
+        {"LuminosityClass", "G2V", "nicht die Form des Katalogs"},
+        {"DigitFirst", "2G", "nicht die Form des Katalogs"},
+        {"Blank", " ", "nicht die Form des Katalogs"},
+        {"BlankAfter", "G2 ", "nicht die Form des Katalogs"},
+        {"FullwidthLetter",
+         "\xEF\xBC\xA7"
+         "2",
+         "nicht die Form des Katalogs"},
+        {"FormatCharacter", "G2\xE2\x80\x8B", "nicht die Form des Katalogs"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QByteArray bytes = TwoStars("CMa Alpha,Sirius");
+        bytes.replace(bytes.lastIndexOf("A1"), 2, c.text);
+        const CatalogueCheck check = CheckCatalogue(bytes);
+        if (*c.saying == '\0') {
+            EXPECT_TRUE(check.accepted()) << check.error().toStdString();
+            EXPECT_EQ(check.lines[17], QString::fromUtf8(c.text));
+            continue;
+        }
+        ASSERT_FALSE(check.accepted());
+        EXPECT_EQ(check.line, 18);
+        EXPECT_TRUE(check.fault.startsWith(QStringLiteral("die Spektralklasse „")))
+            << check.fault.toStdString();
+        EXPECT_TRUE(check.fault.contains(QString::fromUtf8(c.saying))) << check.fault.toStdString();
+        for (QChar character : check.error())
+            EXPECT_NE(character.category(), QChar::Other_Control) << "shown in the message";
     }
 }
 

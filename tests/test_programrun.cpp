@@ -557,6 +557,47 @@ TEST_F(ProgramRun, WorksheetWithoutAStarAtADistanceIsNotWritten) {
     EXPECT_TRUE(filesInFolder().isEmpty());
 }
 
+TEST_F(ProgramRun, WorksheetRefusesAStarItCannotUse) {
+    struct Case {
+        const char* name;
+        QStringList stars;
+        const char* line;
+    } cases[] = {
+        {"DistanceZero",
+         {"Sonne"},
+         "Der Stern „Sonne“ kann nicht auf das Arbeitsblatt: seine Entfernung ist 0 Lichtjahre, "
+         "daraus lässt sich keine absolute Helligkeit berechnen.\n"},
+        // A star without a distance is in no star list, and --star says so.
+        {"DistanceNotGiven",
+         {"Sirius", "Aur UU"},
+         "Der Stern „Aur UU“ steht in keiner Sternliste: der Katalog gibt seine Entfernung nicht "
+         "an.\n"},
+        {"SameNameTwice",
+         {"Sirius", "Sirius"},
+         "Der Stern „CMa Alpha,Sirius“ (--star „Sirius“) ist schon genannt; auf dem Arbeitsblatt "
+         "steht jeder Stern nur einmal.\n"},
+        {"SameStarByTwoNames",
+         {"CMa Alpha,Sirius", "Cen Proxima", "alpha cma"},
+         "Der Stern „CMa Alpha,Sirius“ (--star „alpha cma“) ist schon genannt; auf dem "
+         "Arbeitsblatt steht jeder Stern nur einmal.\n"},
+    };
+    const QString sheet = folder.filePath(QStringLiteral("blatt.pdf"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QStringList arguments = {QStringLiteral("--worksheet"), sheet};
+        for (const QString& star : c.stars)
+            arguments << QStringLiteral("--star") << star;
+        const Outcome run = RunHrd(WithGoodCatalogue(arguments));
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_EQ(run.err.toStdString(), c.line);
+        EXPECT_TRUE(filesInFolder().isEmpty());
+    }
+    // Without a worksheet the same stars are clicked as ever.
+    const Outcome details = RunHrd(WithGoodCatalogue(
+        {QStringLiteral("--star"), QStringLiteral("Sonne"), QStringLiteral("--details")}));
+    EXPECT_EQ(details.exitCode, 0) << details.err.toStdString();
+}
+
 TEST(ProgramStart, RefusedCatalogueForTheWindowIsReportedInAMessageBox) {
     QString caption;
     QString text;

@@ -115,7 +115,16 @@ int RunWithoutWindow(const CommandLine& options, const CatalogueLines& catalogue
             WriteLine(err, choice.error);
             return ExitUsage;
         }
-        chosenStars << window.Listbox1->line(choice.row);
+        const QString listName = window.Listbox1->line(choice.row);
+        if (const QString fault =
+                options.worksheet.isEmpty()
+                    ? QString()
+                    : WorksheetStarFault(window.star6, chosenStars, listName, star);
+            !fault.isEmpty()) {
+            WriteLine(err, fault);
+            return ExitUsage;
+        }
+        chosenStars << listName;
         // The highlight moves to the star, and the list's click runs as the user's would.
         window.Listbox1->setItemIndex(choice.row);
         platform::dispatch(window.Listbox1->onClick);

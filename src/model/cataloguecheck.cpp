@@ -8,10 +8,13 @@
 #include "starrecord.h"
 #include "utf8.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QHash>
 #include <algorithm>
 #include <array>
+#include <unicode/uchar.h>
+#include <unicode/unorm2.h>
 #include <vector>
 
 
@@ -123,6 +126,29 @@ qsizetype FirstLoneCarriageReturn(QByteArrayView bytes) {
     return -1;
 }
 
+// Why the class line cannot stand, or nothing. The catalogue writes a class as a capital letter
+// and the subclass digit ("G2", "M5", also "C5" and "N0"), or leaves the line empty where the
+// class is not known; the program takes the letter and the digit from it, and other text would
+// come out as it stands in the details, the table and the worksheet.
+QString ClassLineFault(const QString& line) {
+    if (line.isEmpty() || (line.size() == 2 && line[0] >= u'A' && line[0] <= u'Z' &&
+                           line[1] >= u'0' && line[1] <= u'9'))
+        return {};
+    if (const qsizetype at = FirstControl(line); at >= 0)
+        return QCoreApplication::translate(
+                   "CatalogueCheck",
+                   "die Spektralklasse %1 enthält ein Steuerzeichen (U+%2); erwartet "
+                   "werden ein Großbuchstabe und eine Ziffer (z. B. „G2“) oder eine leere "
+                   "Zeile.")
+            .arg(QuotedLine(line), CodePoint(line[at]));
+    return QCoreApplication::translate(
+               "CatalogueCheck",
+               "die Spektralklasse %1 hat nicht die Form des Katalogs: ein Großbuchstabe "
+               "und eine Ziffer (z. B. „G2“ oder „M5“), oder eine leere Zeile, wo die "
+               "Klasse nicht bekannt ist.")
+        .arg(QuotedLine(line));
+}
+
 // Checks the value lines of a star whose name stands in line `base`: the number form and the
 // marks of values not given.
 CatalogueCheck CheckValues(const StarText& star, int base) {
@@ -190,16 +216,108 @@ QString CatalogueCheck::error() const {
     return text + fault;
 }
 
+namespace {
+
+// The code point at `i`, which then moves past it (a surrogate pair is one code point).
+char32_t NextCodePoint(const QString& text, qsizetype& i) {
+    const char16_t unit = text[i++].unicode();
+    if (QChar::isHighSurrogate(unit) && i < text.size() && text[i].isLowSurrogate())
+        return QChar::surrogateToUcs4(unit, text[i++].unicode());
+    return unit;
+}
+
+bool IsFormatCharacter(char32_t c) {
+    return u_charType(UChar32(c)) == U_FORMAT_CHAR;
+}
+
+// The text without its format characters (category Cf: zero-width joiner and non-joiner, U+200B,
+// U+FEFF, the soft hyphen, ...).
+QString WithoutFormatCharacters(const QString& text) {
+    QString kept;
+    kept.reserve(text.size());
+    for (qsizetype i = 0; i < text.size();) {
+        const qsizetype start = i;
+        if (!IsFormatCharacter(NextCodePoint(text, i)))
+            kept.append(QStringView(text).sliced(start, i - start));
+    }
+    return kept;
+}
+
+// Unicode's NFKC_Casefold of the text: compatibility normalisation, full case folding ("ß" and
+// "ẞ" as "ss") and no default-ignorable characters, in one pass of ICU's normaliser, whose time
+// grows with the text's length alone (Qt's own normalisation does not for long runs of
+// characters that decompose into many, such as U+FDFA).
+QString NormalisedAndFolded(const QString& text) {
+    UErrorCode error = U_ZERO_ERROR;
+    const UNormalizer2* const normaliser = unorm2_getNFKCCasefoldInstance(&error);
+    if (U_FAILURE(error)) // ICU without its data: letter case at least
+        return text.toCaseFolded();
+    const auto* const source = reinterpret_cast<const UChar*>(text.constData());
+    // Most names keep their length; a longer result is made again at the size ICU asks for.
+    QString folded(text.size() + 16, Qt::Uninitialized);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        error = U_ZERO_ERROR;
+        const int32_t length = unorm2_normalize(normaliser, source, int32_t(text.size()),
+                                                reinterpret_cast<UChar*>(folded.data()),
+                                                int32_t(folded.size()), &error);
+        if (error == U_BUFFER_OVERFLOW_ERROR) {
+            folded.resize(length);
+            continue;
+        }
+        if (U_FAILURE(error))
+            break;
+        folded.resize(length);
+        return folded;
+    }
+    return text.toCaseFolded();
+}
+
+// Whether nothing of the name would be seen: it holds only blanks, format characters and other
+// characters that are never drawn (such as the Hangul filler U+3164).
+bool IsInvisibleName(const QString& name) {
+    for (qsizetype i = 0; i < name.size();) {
+        const char32_t c = NextCodePoint(name, i);
+        if (!u_isUWhiteSpace(UChar32(c)) && !IsFormatCharacter(c) &&
+            !u_hasBinaryProperty(UChar32(c), UCHAR_DEFAULT_IGNORABLE_CODE_POINT))
+            return false;
+    }
+    return true;
+}
+
+// The name's different characters as "U+0020, U+200B", the first four of them.
+QString CharacterCodes(const QString& name) {
+    constexpr qsizetype Shown = 4;
+    QStringList codes;
+    for (qsizetype i = 0; i < name.size();) {
+        const char32_t c = NextCodePoint(name, i);
+        const QString code = QStringLiteral("U+%1").arg(uint(c), 4, 16, QLatin1Char('0')).toUpper();
+        if (codes.contains(code))
+            continue;
+        if (codes.size() == Shown) {
+            codes << QStringLiteral("…");
+            break;
+        }
+        codes << code;
+    }
+    return codes.join(QStringLiteral(", "));
+}
+
+} // namespace
+
 QString StarNameKey(const QString& name) {
-    // Most names are plain ASCII, which both normalisations leave alone and case folding only
+    QString key;
+    // Most names are plain ASCII, which the normalisation leaves alone and case folding only
     // lowers.
     if (std::all_of(name.cbegin(), name.cend(), [](QChar c) { return c.unicode() < 0x80; }))
-        return name.toLower();
-    // Compatibility normalisation takes a no-break space as a blank and "ﬁ" as "fi"; case
-    // folding can undo a normalisation, so it is normalised once more.
-    return name.normalized(QString::NormalizationForm_KC)
-        .toCaseFolded()
-        .normalized(QString::NormalizationForm_KC);
+        key = name.toLower();
+    else
+        key = NormalisedAndFolded(WithoutFormatCharacters(name));
+    // Blanks at the end are not seen; the normalisation has made them plain blanks.
+    qsizetype end = key.size();
+    while (end > 0 && key[end - 1].isSpace())
+        --end;
+    key.truncate(end);
+    return key;
 }
 
 QString CatalogueTooLarge() {
@@ -266,16 +384,28 @@ CatalogueCheck CheckBytes(QByteArrayView bytes, const QByteArray* owner,
                                                 "Tabulatoren, Zeilenumbrüche und andere "
                                                 "Steuerzeichen sind in Namen nicht erlaubt.")
                                      .arg(QuotedLine(name), CodePoint(name[at])));
+        if (IsInvisibleName(name))
+            return Refusal(base,
+                           QCoreApplication::translate(
+                               "CatalogueCheck", "der Name %1 ist unsichtbar: er besteht nur aus "
+                                                 "Leerzeichen und Zeichen ohne eigenes Schriftbild "
+                                                 "(%2).")
+                               .arg(QuotedLine(name), CharacterCodes(name)));
         nameStarts.push_back(nameStart);
         if (const qsizetype earlier = names.insert(stars, StarNameKey(name)); earlier >= 0)
-            return Refusal(base, QStringLiteral("der Name %1 steht schon in Zeile %2 "
-                                                "(Groß- und Kleinschreibung und Unicode-"
-                                                "Schreibweisen wie ein geschütztes Leerzeichen "
-                                                "zählen nicht).")
+            return Refusal(base, QCoreApplication::translate(
+                                     "CatalogueCheck",
+                                     "der Name %1 steht schon in Zeile %2 (Groß- und "
+                                     "Kleinschreibung, Unicode-Schreibweisen wie ein "
+                                     "geschütztes Leerzeichen oder „ß“ als „ss“, "
+                                     "unsichtbare Zeichen und Leerzeichen am Ende zählen "
+                                     "nicht).")
                                      .arg(QuotedLine(name))
                                      .arg(earlier * LinesPerStar + 1));
         if (CatalogueCheck values = CheckValues(star, base); !values.accepted())
             return values;
+        if (const QString fault = ClassLineFault(star[LinesPerStar - 1]); !fault.isEmpty())
+            return Refusal(base + LinesPerStar - 1, fault);
         ++stars;
     }
     if (stars == 0)

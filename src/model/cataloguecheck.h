@@ -8,8 +8,9 @@
 //     dropped; lines end in LF or CR LF, never in a CR alone; a final line break ends the last
 //     line);
 //   - its line count is a multiple of nine and it holds at least one star;
-//   - no name line is empty or holds a control character (tab, line break, escape, ...), and
-//     no two names have the same StarNameKey (letter case and Unicode spellings ignored);
+//   - no name line is empty, invisible (blanks and format characters alone) or holds a control
+//     character (tab, line break, escape, ...), and no two names have the same StarNameKey
+//     (letter case, Unicode spellings, format characters and blanks at the end ignored);
 //   - lines 2 to 8 of each star hold a number: an optional "-", one or more digits, and
 //     optionally a "." or "," followed by one or more digits (no blanks, plus sign or
 //     exponent), small enough for a double;
@@ -17,9 +18,10 @@
 //     motions and of absolute magnitude and distance, and each of these two pairs has it in
 //     both lines or in neither;
 //   - every other value makes sense: right ascension 0 <= RA < 24 [h], declination -90 to 90
-//     [deg], proper motions -100000 to 100000, magnitudes -30 to 30 [mag], distance 0 or more
-//     [ly].
-// The class line is not checked: the program reads whatever it holds.
+//     [deg], proper motions -100000 to 100000, magnitudes -30 to 30 [mag], distance 0 to
+//     1,000,000 [ly] (beyond the Magellanic Clouds; the embedded catalogue's farthest star is
+//     7,585 ly away);
+//   - the class line is empty (class not known) or holds a capital letter and a digit ("G2").
 #pragma once
 
 #include "cataloguelines.h"
@@ -48,9 +50,12 @@ struct CatalogueCheck {
     QString error() const;
 };
 
-// What makes two star names the same for the check: the names after Unicode compatibility
-// normalisation (NFKC: "ü" written as "u" and a combining diaeresis, a no-break space) and
-// case folding.
+// What makes two star names the same for the check: the names without their format characters
+// (category Cf: zero-width joiner, U+200B, U+FEFF, ...), after Unicode compatibility
+// normalisation (NFKC: "ü" written as "u" and a combining diaeresis, a no-break space) and full
+// case folding ("Straße" as "STRASSE"), and without blanks at the end. A name keeps its blanks
+// in the catalogue ("Psc Zeta B "); only no other name may differ from it by them alone.
+// Takes time in proportion to the name's length.
 QString StarNameKey(const QString& name);
 
 // Told now and then how many of the bytes have been checked, and of how many.

@@ -8,7 +8,6 @@
 #include <QString>
 #include <QStringView>
 #include <array>
-#include <limits>
 
 namespace uhrd {
 
@@ -76,8 +75,10 @@ inline constexpr std::array<ValueLine, ValueLineCount> ValueLines = {{
      "-30 bis 30 (mag); -10000 steht für „nicht angegeben“"},
     {&TStarRecord::VisMag, "visuelle Helligkeit", "visuellen Helligkeit", -30, 30, false, false, -1,
      "-30 bis 30 (mag)"},
-    {&TStarRecord::Distance, "Entfernung", "Entfernung", 0, std::numeric_limits<double>::infinity(),
-     false, true, 4, "0 und mehr (Lichtjahre); -10000 steht für „nicht angegeben“"},
+    // A million light years holds the Milky Way and its companion galaxies (the Magellanic
+    // Clouds at about 160,000 ly), and prints in a table's column without an exponent.
+    {&TStarRecord::Distance, "Entfernung", "Entfernung", 0, 1e6, false, true, 4,
+     "0 bis 1000000 (Lichtjahre); -10000 steht für „nicht angegeben“"},
 }};
 static_assert(ValueLineCount == LinesPerStar - 2, "a name line, the value lines, a class line");
 

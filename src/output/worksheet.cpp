@@ -4,6 +4,7 @@
 #include "uhrd/hrdform.h"
 
 #include "model/details.h"
+#include "model/filename.h"
 #include "model/starrecord.h"
 #include "model/worksheetchoice.h"
 
@@ -11,12 +12,15 @@
 #include "platform/listbox.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QRadioButton>
+#include <QTextBoundaryFinder>
 #include <algorithm>
+#include <vector>
 
 namespace uhrd {
 
@@ -94,15 +98,45 @@ QList<int> ColumnWidths(platform::Canvas& canvas, const QList<WorksheetRow>& row
     return widths;
 }
 
-// The text cut to the width, with an ellipsis where it is cut.
-QString Fitted(const platform::Canvas& canvas, const QString& text, int width) {
+} // namespace
+
+QString FittedText(const platform::Canvas& canvas, const QString& text, int width) {
     if (canvas.textWidth(text) <= width)
         return text;
-    QString cut = text;
-    while (!cut.isEmpty() && canvas.textWidth(cut + u'…') > width)
-        cut.chop(1);
-    return cut + u'…';
+    const QString ellipsis(u'…');
+    // The places where the text may be cut, found from the start as far as they are asked for.
+    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text);
+    std::vector<qsizetype> cuts{0};
+    auto cutAt = [&](std::size_t k) {
+        while (cuts.size() <= k) {
+            const qsizetype next = graphemes.toNextBoundary();
+            if (next < 0 || next >= text.size())
+                return qsizetype(-1); // the whole text, which does not fit
+            cuts.push_back(next);
+        }
+        return cuts[k];
+    };
+    auto fits = [&](std::size_t k) {
+        return canvas.textWidth(text.left(cutAt(k)) + ellipsis) <= width;
+    };
+    // The ellipsis alone stands where nothing fits. `good` fits, `bad` does not (or is the whole
+    // text): doubling, then halving the gap, measures only starts up to twice the one that fits.
+    std::size_t good = 0;
+    std::size_t bad = 1;
+    while (cutAt(bad) >= 0 && fits(bad)) {
+        good = bad;
+        bad *= 2;
+    }
+    if (cutAt(bad) < 0)
+        bad = cuts.size();
+    while (bad - good > 1) {
+        const std::size_t middle = good + (bad - good) / 2;
+        (fits(middle) ? good : bad) = middle;
+    }
+    return text.left(cuts[good]) + ellipsis;
 }
+
+namespace {
 
 void Line(platform::Canvas& canvas, int x1, int y1, int x2, int y2) {
     canvas.moveTo(x1, y1);
@@ -138,7 +172,7 @@ void DrawTable(platform::Canvas& canvas, const QList<WorksheetRow>& rows, bool a
             if (answers || !column.toFind)
                 canvas.textOut(
                     x + CellPadding, y,
-                    Fitted(canvas, CellText(column, rows[r], r), widths[c] - 2 * CellPadding));
+                    FittedText(canvas, CellText(column, rows[r], r), widths[c] - 2 * CellPadding));
             x += widths[c];
         }
     }
@@ -210,7 +244,7 @@ void DrawPage(QPainter& painter, const QSizeF& page, const Worksheet& sheet, boo
     const QString pageText =
         answers ? QStringLiteral("Seite 2 von 2") : QStringLiteral("Seite 1 von 2");
     canvas.textOut(Margin, footerTop,
-                   Fitted(canvas, sheet.footer, width - canvas.textWidth(pageText) - 20));
+                   FittedText(canvas, sheet.footer, width - canvas.textWidth(pageText) - 20));
     canvas.textOut(Margin + width - canvas.textWidth(pageText), footerTop, pageText);
 
     const QList<int> widths = ColumnWidths(canvas, sheet.rows, width);
@@ -332,6 +366,40 @@ QByteArray WorksheetPdf(const Worksheet& sheet) {
         DrawPage(painter, page, sheet, true);
     }
     return pdf;
+}
+
+QString WorksheetStarFault(const CatalogueLines& catalogueLines, const QStringList& earlier,
+                           const QString& name, const QString& asked) {
+    const QString quoted = u'„' + name + u'“';
+    if (earlier.contains(name)) {
+        const QString given =
+            asked == name ? quoted : QStringLiteral("%1 (--star „%2“)").arg(quoted, ShownName(asked));
+        return QCoreApplication::translate("Worksheet", "Der Stern %1 ist schon genannt; auf dem "
+                                                        "Arbeitsblatt steht jeder Stern nur "
+                                                        "einmal.")
+            .arg(given);
+    }
+    // The name's line, found as the star list's click finds it: by its bytes.
+    const QByteArray wanted = name.toUtf8();
+    qsizetype line = 0;
+    while (line + LinesPerStar <= catalogueLines.size() && catalogueLines.utf8At(line) != wanted)
+        line += LinesPerStar;
+    if (line + LinesPerStar > catalogueLines.size())
+        return {};
+    const TStarRecord record = ReadRecordAt(catalogueLines, line);
+    if (record.Distance == MissingValue || record.AbsMag == MissingValue)
+        return QCoreApplication::translate("Worksheet",
+                                           "Der Stern %1 kann nicht auf das Arbeitsblatt: der "
+                                           "Katalog gibt seine Entfernung nicht an, aus der die "
+                                           "absolute Helligkeit zu berechnen ist.")
+            .arg(quoted);
+    if (!(record.Distance > 0))
+        return QCoreApplication::translate("Worksheet",
+                                           "Der Stern %1 kann nicht auf das Arbeitsblatt: seine "
+                                           "Entfernung ist 0 Lichtjahre, daraus lässt sich keine "
+                                           "absolute Helligkeit berechnen.")
+            .arg(quoted);
+    return {};
 }
 
 } // namespace uhrd

@@ -51,6 +51,20 @@ struct Worksheet {
 Worksheet MakeWorksheet(const Thrdform& window, const QStringList& names,
                         const QString& catalogueName);
 
+// Why the star with the list name `name`, which --star gave as `asked`, cannot be one of the
+// worksheet's stars after the `earlier` ones, in one line; empty when it can. The pupils derive
+// the absolute magnitude from the distance, so a star without a distance above 0 cannot be
+// asked about, nor the same star twice.
+QString WorksheetStarFault(const CatalogueLines& catalogueLines, const QStringList& earlier,
+                           const QString& name, const QString& asked);
+
+// The text cut to the width [px], with an ellipsis where it is cut: the longest start that fits
+// with the ellipsis, cut between characters as a reader sees them (a letter with its accents, a
+// pair of surrogates stays whole). The whole text is measured once; the start is found by
+// doubling its length, then halving the gap, so that a long name costs a few measurements of
+// about the part that fits, not one for each character cut off.
+QString FittedText(const platform::Canvas& canvas, const QString& text, int width);
+
 // The two A4 pages as a PDF: texts and shapes as vectors, the background as an image.
 QByteArray WorksheetPdf(const Worksheet& sheet);
 

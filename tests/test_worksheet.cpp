@@ -1,0 +1,145 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The worksheet's parts that do not need a whole run: names cut to their column, and the stars
+// a worksheet cannot ask about.
+#include "output/worksheet.h"
+#include "model/cataloguelines.h"
+#include "platform/canvas.h"
+
+#include <QImage>
+#include <QPainter>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QChar Ellipsis(0x2026);
+
+// A canvas as the worksheet's table uses it: 12 pixels Verdana (or its stand-in).
+class FittedTextTest : public testing::Test {
+protected:
+    FittedTextTest() : painter(&page), canvas(painter) {
+        canvas.setFont(QStringLiteral("Verdana"), 12);
+    }
+    QImage page{800, 100, QImage::Format_RGB32};
+    QPainter painter;
+    platform::Canvas canvas;
+};
+
+TEST_F(FittedTextTest, LongestStartThatFitsWithTheEllipsis) {
+    struct Case {
+        const char* name;
+        QString text;
+        int width;
+    } cases[] = {
+        {"Ordinary", QStringLiteral("UMi Alpha,Polarstern"), 60},
+        {"OneLetterShort", QStringLiteral("CMa Alpha,Sirius"), 0}, // width set below
+        {"Blanks", QStringLiteral("Psc Zeta B  and so on and on"), 90},
+        {"Long", QStringLiteral("Sirius").repeated(5000), 200},
+        {"LongWithoutBlanks", QStringLiteral("x").repeated(30000), 150},
+        {"LongOfBlanks", QStringLiteral("a ").repeated(20000), 150},
+    };
+    cases[1].width = canvas.textWidth(cases[1].text) - 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString fitted = uhrd::FittedText(canvas, c.text, c.width);
+        ASSERT_TRUE(fitted.endsWith(Ellipsis)) << fitted.toStdString();
+        const QString start = fitted.chopped(1);
+        EXPECT_TRUE(c.text.startsWith(start));
+        EXPECT_LE(canvas.textWidth(fitted), c.width);
+        // One character more would not fit: nothing was cut that had room.
+        EXPECT_GT(canvas.textWidth(c.text.left(start.size() + 1) + Ellipsis), c.width)
+            << fitted.toStdString();
+    }
+}
+
+TEST_F(FittedTextTest, TextThatFitsStaysWhole) {
+    for (const QString& text : {QString(), QStringLiteral("Sonne"), QStringLiteral("Psc Zeta B "),
+                                QStringLiteral("Cep Kr\u00FCger 60A")}) {
+        EXPECT_EQ(uhrd::FittedText(canvas, text, canvas.textWidth(text)), text);
+        EXPECT_EQ(uhrd::FittedText(canvas, text, 10000), text);
+    }
+}
+
+TEST_F(FittedTextTest, NothingFitsGivesTheEllipsisAlone) {
+    EXPECT_EQ(uhrd::FittedText(canvas, QStringLiteral("Sirius"), 0), QString(Ellipsis));
+    EXPECT_EQ(uhrd::FittedText(canvas, QStringLiteral("Sirius").repeated(1000), 1),
+              QString(Ellipsis));
+}
+
+// A letter with its accents and a character beyond U+FFFF stay whole where the text is cut.
+TEST_F(FittedTextTest, CutsBetweenCharactersAsTheReaderSeesThem) {
+    struct Case {
+        const char* name;
+        QString unit;
+    } cases[] = {
+        {"CombiningAccents", QStringLiteral("e\u0301\u0323")},
+        {"SurrogatePair", QString::fromUtf8("\xF0\x9F\x8C\x9E")},
+        {"LetterAndSurrogatePair", QString::fromUtf8("a\xF0\x9D\x90\x80")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString text = c.unit.repeated(400);
+        for (int width : {7, 40, 41, 150}) {
+            const QString fitted = uhrd::FittedText(canvas, text, width);
+            ASSERT_TRUE(fitted.endsWith(Ellipsis));
+            const QChar after = text[fitted.size() - 1]; // the first character cut off
+            EXPECT_FALSE(after.isLowSurrogate()) << width;
+            EXPECT_NE(after.category(), QChar::Mark_NonSpacing) << width;
+        }
+    }
+}
+
+// Two stars with a distance, the Sun (0 ly) and a star whose distance the catalogue does not
+// give.
+uhrd::CatalogueLines FourStars() {
+    return uhrd::CatalogueLines(QByteArray("Sonne\n0\n0\n-10000\n-10000\n4.72\n4.8\n0\nG2\n"
+                                           "CMa Alpha,Sirius\n6.7525\n-16.7161\n-54.5\n-121.1\n"
+                                           "1.4\n-1.46\n8.7\nA1\n"
+                                           "Aur UU\n6.6089\n38.445\n-10000\n-10000\n-10000\n5.1\n"
+                                           "-10000\nN0\n"
+                                           "Psc Zeta B \n1.2\n7.5\n14\n2\n3.1\n6.3\n148\nF7\n"));
+}
+
+TEST(WorksheetStar, OnlyStarsWithADistanceAndEachOnce) {
+    struct Case {
+        const char* name;
+        QStringList earlier;
+        QString star;
+        QString asked;
+        const char* saying; // empty: taken
+    } cases[] = {
+        {"WithADistance", {}, "CMa Alpha,Sirius", "Sirius", ""},
+        {"TrailingBlankInTheName", {"CMa Alpha,Sirius"}, "Psc Zeta B ", "Psc Zeta B", ""},
+        {"DistanceZero",
+         {},
+         "Sonne",
+         "Sonne",
+         "„Sonne“ kann nicht auf das Arbeitsblatt: seine "
+         "Entfernung ist 0 Lichtjahre"},
+        {"DistanceNotGiven",
+         {},
+         "Aur UU",
+         "UU Aur",
+         "„Aur UU“ kann nicht auf das Arbeitsblatt: "
+         "der Katalog gibt seine Entfernung nicht an"},
+        {"SameNameTwice",
+         {"CMa Alpha,Sirius"},
+         "CMa Alpha,Sirius",
+         "CMa Alpha,Sirius",
+         "Der Stern „CMa Alpha,Sirius“ ist schon genannt"},
+        {"SameStarByAnotherName",
+         {"Psc Zeta B ", "CMa Alpha,Sirius"},
+         "CMa Alpha,Sirius",
+         "Sirius",
+         "Der Stern „CMa Alpha,Sirius“ (--star „Sirius“) ist schon genannt"},
+    };
+    const uhrd::CatalogueLines lines = FourStars();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString fault = uhrd::WorksheetStarFault(lines, c.earlier, c.star, c.asked);
+        EXPECT_TRUE(fault.contains(QString::fromUtf8(c.saying))) << fault.toStdString();
+        EXPECT_EQ(fault.isEmpty(), *c.saying == '\0') << fault.toStdString();
+        EXPECT_FALSE(fault.contains(u'\n'));
+    }
+}
+
+} // namespace
