@@ -28,8 +28,12 @@
 #include <QTest>
 #include <QtMath>
 #include <cmath>
+#include <csignal>
+#include <functional>
 #include <gtest/gtest.h>
 #include <limits>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -506,19 +510,74 @@ TEST_F(WindowExport, CtrlPPrintsTheDiagramCentredAtTheFixedScale) {
     expectUnchanged();
 }
 
-TEST_F(WindowExport, PrinterThatTakesNoJobIsTold) {
-    uhrd::BindPrintKey(*window);
+// Printed into a file, the printout is an output as every other: written whole or not at all,
+// and a failure is told with the system's reason. The print dialog's choice goes to the printer.
+TEST_F(WindowExport, PrintoutIntoAFileIsWrittenWholeOrNotAtAll) {
+    uhrd::BindPrintKey(*window, catalogueFile);
+    QString into;
     uhrd::SetPrintDialog({[&](QWidget*, QPrinter& printer) {
         printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(folder.filePath(QStringLiteral("fehlt/druck.pdf")));
+        printer.setOutputFileName(into);
         return true;
     }});
+    const QString old = folder.filePath(QStringLiteral("alt.pdf"));
+    {
+        QFile file(old);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("alter Druck");
+    }
+    struct Case {
+        const char* name;
+        QString path;
+        std::function<void()> around; // a limit set while the key is pressed
+        QString saying;
+    } cases[] = {
+        {"IntoAMissingFolder", folder.filePath(QStringLiteral("fehlt/druck.pdf")), nullptr,
+         QStringLiteral("den Ordner „%1“ gibt es nicht.")
+             .arg(folder.filePath(QStringLiteral("fehlt")))},
+        // A file-size limit below the printout's size: the printer's own file is cut short, and
+        // Qt's printer does not say so.
+        {"FileTooLarge", old,
+         [] {
+             rlimit limit{};
+             ::getrlimit(RLIMIT_FSIZE, &limit);
+             limit.rlim_cur = 4096;
+             ::setrlimit(RLIMIT_FSIZE, &limit);
+         },
+         QStringLiteral("der Druckauftrag ist nicht vollständig.")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        told.clear();
+        into = c.path;
+        rlimit before{};
+        ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
+        const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+        if (c.around)
+            c.around();
+        press(Qt::Key_P);
+        ::setrlimit(RLIMIT_FSIZE, &before);
+        std::signal(SIGXFSZ, handler);
+        ASSERT_EQ(told.size(), 1u);
+        EXPECT_EQ(told[0].caption, QStringLiteral("Drucken"));
+        EXPECT_EQ(told[0].text, QStringLiteral("Das Diagramm wurde nicht gedruckt: ") + c.saying);
+        EXPECT_EQ(FileBytes(old), "alter Druck");
+        EXPECT_EQ(filesInFolder(), QStringList{QStringLiteral("alt.pdf")});
+    }
+    // Over the old file: replaced whole, with the old file's permissions.
+    told.clear();
+    ASSERT_EQ(::chmod(QFile::encodeName(old).constData(), 0600), 0);
+    into = old;
     press(Qt::Key_P);
-    ASSERT_EQ(told.size(), 1u);
-    EXPECT_EQ(told[0].caption, QStringLiteral("Drucken"));
-    EXPECT_EQ(told[0].text, QStringLiteral("Das Diagramm wurde nicht gedruckt: der Drucker nimmt "
-                                           "keinen Auftrag an."));
-    EXPECT_TRUE(filesInFolder().isEmpty());
+    EXPECT_TRUE(told.empty());
+    EXPECT_TRUE(FileBytes(old).startsWith("%PDF-"));
+    struct stat status {};
+    ASSERT_EQ(::stat(QFile::encodeName(old).constData(), &status), 0);
+    EXPECT_EQ(status.st_mode & 07777, mode_t(0600));
+    EXPECT_EQ(filesInFolder(), QStringList{QStringLiteral("alt.pdf")});
+    if (HavePdfTools()) {
+        EXPECT_TRUE(PdfToolOutput("pdfinfo", {old}).contains(u"Pages:           1"));
+    }
 }
 
 // Run on a screen of twice the pixel density (QT_SCALE_FACTOR=2, see CMakeLists.txt).
@@ -553,7 +612,17 @@ TEST_F(WindowExport, TheCatalogueFileIsNotSavedOver) {
         {"Table", Qt::Key_E, catalogueFile, "Sternliste exportieren"},
         {"ThroughALink", Qt::Key_E, link, "Sternliste exportieren"},
         {"ByASecondName", Qt::Key_S, hardLink, "Diagramm speichern"},
+        {"Printout", Qt::Key_P, catalogueFile, "Drucken"},
+        {"PrintoutThroughALink", Qt::Key_P, link, "Drucken"},
     };
+    // "In PDF-Datei drucken" onto the file: Qt's print dialog asks whether to overwrite it; the
+    // answer yes does not overwrite the catalogue.
+    uhrd::BindPrintKey(*window, catalogueFile);
+    uhrd::SetPrintDialog({[&](QWidget*, QPrinter& printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(answer);
+        return true;
+    }});
     for (const Case& c : cases) {
         told.clear();
         answer = c.path;

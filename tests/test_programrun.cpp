@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The built program run from its command line, compared with the same steps taken in the
 // window in this process; and its exit codes and messages for what goes wrong.
+#include "interruptedwrite.h"
 #include "pdftools.h"
 #include "windowfixture.h"
 
@@ -23,8 +24,10 @@
 #include <QTemporaryDir>
 #include <cerrno>
 #include <csignal>
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <iostream>
+#include <spawn.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <thread>
@@ -712,6 +715,9 @@ TEST_F(ProgramFiles, OutputsThatWouldOverwriteTheCatalogueOrEachOtherAreRefused)
     ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("unter")));
     // A catalogue that bears the worksheet's suffix.
     ASSERT_TRUE(QFile::copy(path("kat.txt"), path("kat.pdf")));
+    // A link to a file not there yet (`ln -s b.pdf a.pdf`), and a chain of links.
+    ASSERT_EQ(::symlink("b.pdf", native("a.pdf").constData()), 0);
+    ASSERT_EQ(::symlink("../verweis.txt", native("unter/kette.csv").constData()), 0);
     const QStringList before = filesInFolder();
     const QString intoCatalogue = QStringLiteral("Die Ausgabe von %1 ginge in die Katalogdatei");
     struct Case {
@@ -750,6 +756,16 @@ TEST_F(ProgramFiles, OutputsThatWouldOverwriteTheCatalogueOrEachOtherAreRefused)
           QStringLiteral("Sonne"), QStringLiteral("--details")},
          QStringLiteral("Die Ausgaben von --csv und --details gingen beide auf die "
                         "Standardausgabe"),
+         nullptr},
+        {"PictureThroughALinkToTheWorksheetsNewFile",
+         {QStringLiteral("--render"), QStringLiteral("a.pdf"), QStringLiteral("--worksheet"),
+          QStringLiteral("b.pdf")},
+         QStringLiteral("Die Ausgaben von --render und --worksheet gingen in dieselbe Datei"),
+         nullptr},
+        {"TableThroughALinkToTheCatalogueOverALink",
+         {QStringLiteral("--catalogue"), QStringLiteral("verweis.txt"), QStringLiteral("--csv"),
+          QStringLiteral("unter/kette.csv")},
+         intoCatalogue.arg(QStringLiteral("--csv")),
          nullptr},
         {"PictureAndWorksheetOneFile",
          {QStringLiteral("--render"), QStringLiteral("a.pdf"), QStringLiteral("--worksheet"),
@@ -791,6 +807,86 @@ TEST_F(ProgramFiles, OutputsThatWouldOverwriteTheCatalogueOrEachOtherAreRefused)
         EXPECT_EQ(typed.exitCode, 1) << "an empty catalogue, not a refusal of the outputs";
         EXPECT_TRUE(typed.err.contains("keinen Stern")) << typed.err.toStdString();
     }
+}
+
+// `chmod 444 ro.csv`: the shell's `echo x > ro.csv` is refused, and so is `--csv ro.csv`, with
+// the same reason. Root's writes the permissions do not stop; root runs the program as nobody.
+TEST_F(ProgramFiles, WriteProtectedFileIsRefusedAsTheShellRefusesIt) {
+    ASSERT_EQ(::chmod(QFile::encodeName(folder.path()).constData(), 0777), 0);
+    const QByteArray old("alte Tabelle");
+    {
+        QFile file(path("ro.csv"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(old);
+    }
+    ASSERT_EQ(::chmod(native("ro.csv").constData(), 0444), 0);
+    const auto asUser = [](QProcess& process) {
+        if (::geteuid() == 0)
+            process.setChildProcessModifier([] {
+                if (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0)
+                    ::_exit(99);
+            });
+    };
+    const Outcome refused = run({QStringLiteral("--catalogue"), QStringLiteral("kat.txt"),
+                                 QStringLiteral("--csv"), QStringLiteral("ro.csv")},
+                                asUser);
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_EQ(QString::fromUtf8(refused.err),
+              QStringLiteral("Die Tabelle wurde nicht gespeichert: „ro.csv“ lässt sich nicht "
+                             "schreiben (%1).\n")
+                  .arg(uhrd::SystemReason(EACCES)));
+    EXPECT_EQ(bytes("ro.csv"), old);
+    const QStringList files = filesInFolder();
+    EXPECT_FALSE(files.join(u' ').contains(QStringLiteral(".hrd-")))
+        << files.join(u' ').toStdString();
+}
+
+// SIGTERM while a large table is written: the old file stays, the temporary file goes, and the
+// program ends by the signal (the shell's status 128 + 15).
+TEST_F(ProgramFiles, TerminatedWhileWritingLeavesTheOldFileAndNoTemporaryFile) {
+    // The fixture's stars and many more, for a table of some ten megabytes.
+    QByteArray large = catalogue;
+    const QList<QByteArray> lines = catalogue.split('\n');
+    const qsizetype sirius = lines.indexOf("CMa Alpha,Sirius");
+    ASSERT_GE(sirius, 0);
+    const QByteArray values = lines.mid(sirius + 1, 8).join('\n') + '\n';
+    if (!large.endsWith('\n'))
+        large += '\n';
+    for (int star = 0; star < 200000; ++star)
+        large += "Teststern " + QByteArray::number(star) + '\n' + values;
+    {
+        QFile file(path("gross.txt"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(large), large.size());
+    }
+    const QByteArray old("alte Tabelle");
+    {
+        QFile file(path("tabelle.csv"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(old);
+    }
+    FolderWatch watch(folder.path());
+    ASSERT_TRUE(watch.isWatching());
+    const QByteArray program(HRD_EXECUTABLE);
+    const QByteArray catalogueName = native("gross.txt");
+    const QByteArray tableName = native("tabelle.csv");
+    const char* arguments[] = {
+        program.constData(),   "--catalogue", catalogueName.constData(), "--select", "all", "--csv",
+        tableName.constData(), nullptr};
+    pid_t child = 0;
+    ASSERT_EQ(::posix_spawn(&child, program.constData(), nullptr, nullptr,
+                            const_cast<char* const*>(arguments), environ),
+              0);
+    const QByteArray caught = watch.waitFor(".hrd-", child);
+    ASSERT_FALSE(caught.isEmpty()) << "the program ended before it wrote the table";
+    ASSERT_TRUE(StopProcess(child));
+    EXPECT_TRUE(filesInFolder().contains(QString::fromLatin1(caught)));
+    const int status = SignalAndWait(child, SIGTERM);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << status;
+    EXPECT_EQ(bytes("tabelle.csv"), old);
+    const QStringList files = filesInFolder();
+    EXPECT_FALSE(files.join(u' ').contains(QStringLiteral(".hrd-")))
+        << files.join(u' ').toStdString();
 }
 
 TEST_F(ProgramFiles, FailedWritesToStandardOutputCount) {

@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Saving a file: regular and new files whole or not at all, devices and named pipes written
-// into and kept, other kinds refused; and telling whether two names reach the same file.
-// Device nodes and pipes are made in a temporary folder; the device cases need the right to
-// make nodes (root) and are left out where it is missing.
+// into and kept, other kinds refused, the user's rights as the shell's redirection has them, a
+// file of several names kept one file, temporary files removed when a signal ends the program;
+// and telling whether two names reach the same file. Device nodes and pipes are made in a
+// temporary folder; the device cases need the right to make nodes (root) and are left out where
+// it is missing, as are the cases of another user's files (root gives them away).
+#include "interruptedwrite.h"
+
 #include "model/filename.h"
 #include "model/systemreason.h"
 #include "platform/fileidentity.h"
@@ -12,8 +16,11 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <functional>
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <iostream>
 #include <sys/resource.h>
@@ -21,12 +28,33 @@
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 
 namespace {
 
 using platform::WriteWholeFile;
+
+// The user that root's tests give files to and act as: nobody.
+constexpr uid_t OtherUser = 65534;
+
+// Runs `work` in a child process as the user (root may become any; others stay who they are)
+// and gives its exit code, -1 when it did not end normally.
+int AsUser(uid_t user, const std::function<int()>& work) {
+    std::fflush(stdout);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (user != ::geteuid() &&
+            (::setgroups(0, nullptr) != 0 || ::setgid(gid_t(user)) != 0 || ::setuid(user) != 0))
+            ::_exit(99);
+        ::_exit(work());
+    }
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status))
+        return -1;
+    return WEXITSTATUS(status);
+}
 
 class SaveFile : public testing::Test {
 protected:
@@ -202,6 +230,194 @@ TEST_F(SaveFile, FailuresTellTheSystemsReasonAndLeaveNoFile) {
     EXPECT_EQ(entries(), QStringList{QStringLiteral("gross.png")});
 }
 
+// The user may replace a file where the shell's redirection (`printf x > file`) may write it, and
+// is refused with the system's reason where it may not. Root's writes the permissions do not
+// stop: as root, each case is also taken as an ordinary user.
+TEST_F(SaveFile, FilesAreWrittenWhereTheShellWouldWriteThem) {
+    // A folder that everyone may write into: the write-protected file could be replaced there.
+    ASSERT_EQ(::chmod(QFile::encodeName(folder.path()).constData(), 0777), 0);
+    struct Case {
+        const char* name;
+        mode_t mode;
+    } cases[] = {
+        {"schreibgeschuetzt.csv", 0444},
+        {"nur-eigentuemer.csv", 0644},
+        {"fuer-alle.csv", 0666},
+        {"gar-nicht.csv", 0000},
+    };
+    std::vector<uid_t> users{::geteuid()};
+    if (::geteuid() == 0)
+        users.push_back(OtherUser);
+    for (const uid_t user : users) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + " as user " + std::to_string(user));
+            const QByteArray twin = native(c.name) + ".shell";
+            for (const QByteArray& name : {native(c.name), twin}) {
+                QFile file(QFile::decodeName(name));
+                ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+                file.write("alt");
+                file.close();
+                ASSERT_EQ(::chmod(name.constData(), c.mode), 0);
+            }
+            const QString target = path(c.name);
+            const QString refusal = QStringLiteral("„%1“ lässt sich nicht schreiben (%2).")
+                                        .arg(target, uhrd::SystemReason(EACCES));
+            // 1: written; 2: refused with the shell's reason; 3: refused otherwise. Plus 4 where
+            // the shell writes the twin.
+            const int outcome = AsUser(user, [&] {
+                const int shell =
+                    std::system(("exec 2>/dev/null; printf x > '" + twin + "'").constData()) == 0
+                        ? 4
+                        : 0;
+                QString why;
+                if (WriteWholeFile(target, "neu", &why))
+                    return shell + 1;
+                return shell + (why == refusal ? 2 : 3);
+            });
+            ASSERT_GT(outcome, 0);
+            const bool shellWrites = outcome & 4;
+            EXPECT_EQ(outcome & 3, shellWrites ? 1 : 2);
+            EXPECT_EQ(contents(c.name), shellWrites ? "neu" : "alt");
+            EXPECT_EQ(permissions(c.name), c.mode) << "the file keeps its permissions";
+            // The cases show both ways: root writes every file, the owner those he may write,
+            // another user only the one open to all.
+            EXPECT_EQ(shellWrites,
+                      user == 0 || (c.mode & (user == ::geteuid() ? S_IWUSR : S_IWOTH)) != 0);
+        }
+    }
+    EXPECT_FALSE(entries().join(u' ').contains(QStringLiteral(".hrd-")));
+}
+
+TEST_F(SaveFile, ReplacedFileKeepsItsOwnerAndGroup) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root may give a file to another user";
+    put("fremd.csv", "alt");
+    ASSERT_EQ(::chown(native("fremd.csv").constData(), OtherUser, gid_t(OtherUser)), 0);
+    ASSERT_EQ(::chmod(native("fremd.csv").constData(), 02640), 0);
+    ASSERT_TRUE(WriteWholeFile(path("fremd.csv"), "neu", &reason)) << reason.toStdString();
+    struct stat status {};
+    ASSERT_EQ(::stat(native("fremd.csv").constData(), &status), 0);
+    EXPECT_EQ(status.st_uid, OtherUser);
+    EXPECT_EQ(status.st_gid, gid_t(OtherUser));
+    EXPECT_EQ(status.st_mode & 07777, mode_t(02640));
+    EXPECT_EQ(contents("fremd.csv"), "neu");
+}
+
+TEST_F(SaveFile, FileOfSeveralNamesIsWrittenInPlaceAndStaysOneFile) {
+    put("eins.csv", "alter Inhalt");
+    ASSERT_EQ(::link(native("eins.csv").constData(), native("zwei.csv").constData()), 0);
+    struct stat before {};
+    ASSERT_EQ(::stat(native("eins.csv").constData(), &before), 0);
+    for (const QByteArray& data : {QByteArray("ein längerer neuer Inhalt"), QByteArray("kurz")}) {
+        ASSERT_TRUE(WriteWholeFile(path("zwei.csv"), data, &reason)) << reason.toStdString();
+        EXPECT_EQ(contents("eins.csv"), data);
+        EXPECT_EQ(contents("zwei.csv"), data);
+    }
+    struct stat after {};
+    ASSERT_EQ(::stat(native("eins.csv").constData(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(after.st_nlink, nlink_t(2));
+
+    // Room for the data is taken before the old content is touched: a size limit leaves it.
+    rlimit limit{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &limit), 0);
+    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = limit;
+    small.rlim_cur = 4096;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const bool written = WriteWholeFile(path("eins.csv"), QByteArray(10000, 'g'), &reason);
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    std::signal(SIGXFSZ, handler);
+    EXPECT_FALSE(written);
+    EXPECT_EQ(reason, QStringLiteral("„%1“ lässt sich nicht schreiben (%2).")
+                          .arg(path("eins.csv"), uhrd::SystemReason(EFBIG)));
+    EXPECT_EQ(contents("zwei.csv"), "kurz");
+    EXPECT_EQ(entries(), (QStringList{QStringLiteral("eins.csv"), QStringLiteral("zwei.csv")}));
+}
+
+// A signal that ends the program during a write: the temporary file goes, the old file stays,
+// and the program ends by that signal; a write in place is finished first; a signal that the
+// caller ignores (nohup) stays ignored.
+TEST_F(SaveFile, SignalsEndingTheProgramLeaveNoTemporaryFile) {
+    const QByteArray data(64 << 20, 'n');
+    struct Case {
+        const char* name;
+        int signal;
+        bool ignored;      // the caller ignores the signal
+        bool severalNames; // a second hard link: written in place
+    } cases[] = {
+        {"Terminated", SIGTERM, false, false},
+        {"Interrupted", SIGINT, false, false},
+        {"HungUp", SIGHUP, false, false},
+        {"HangUpIgnored", SIGHUP, true, false},
+        {"TerminatedInPlace", SIGTERM, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir caseFolder(folder.filePath(QStringLiteral("XXXXXX")));
+        ASSERT_TRUE(caseFolder.isValid());
+        const QString target = caseFolder.filePath(QStringLiteral("tabelle.csv"));
+        {
+            QFile file(target);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write("alt");
+        }
+        if (c.severalNames) {
+            ASSERT_EQ(::link(QFile::encodeName(target).constData(),
+                             QFile::encodeName(target + QStringLiteral(".2")).constData()),
+                      0);
+        }
+        FolderWatch watch(caseFolder.path());
+        ASSERT_TRUE(watch.isWatching());
+        std::fflush(stdout);
+        const pid_t child = ::fork();
+        if (child == 0) {
+            if (c.ignored)
+                std::signal(c.signal, SIG_IGN);
+            QString why;
+            ::_exit(WriteWholeFile(target, data, &why) ? 0 : 1);
+        }
+        ASSERT_GT(child, 0);
+        const QByteArray caught = watch.waitFor(c.severalNames ? "tabelle.csv" : ".hrd-", child);
+        ASSERT_FALSE(caught.isEmpty()) << "the write was not seen";
+        ASSERT_TRUE(StopProcess(child));
+        const QStringList during = QDir(caseFolder.path()).entryList(QDir::Files | QDir::Hidden);
+        const int status = SignalAndWait(child, c.signal);
+        const QStringList after = QDir(caseFolder.path()).entryList(QDir::Files | QDir::Hidden);
+        QFile written(target);
+        ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+        if (c.ignored) {
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+            EXPECT_EQ(written.size(), data.size());
+        } else {
+            EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == c.signal) << status;
+            // Written in place, the file holds all of the new data; replaced, none of it.
+            EXPECT_EQ(written.size(), c.severalNames ? data.size() : 3);
+        }
+        if (!c.severalNames) {
+            EXPECT_TRUE(during.contains(QString::fromLatin1(caught)))
+                << "stopped while the temporary file was there";
+        }
+        EXPECT_FALSE(after.join(u' ').contains(QStringLiteral(".hrd-")))
+            << after.join(u' ').toStdString();
+    }
+}
+
+TEST_F(SaveFile, ScratchFileTakesWhatAWriterWritesByItsName) {
+    const platform::ScratchFile scratch;
+    ASSERT_TRUE(scratch.isOpen(&reason)) << reason.toStdString();
+    for (const QByteArray& data : {QByteArray(100000, 'd'), QByteArray("kurz")}) {
+        QFile writer(scratch.name());
+        ASSERT_TRUE(writer.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        writer.write(data);
+        writer.close();
+        QByteArray read;
+        ASSERT_TRUE(scratch.contents(&read, &reason)) << reason.toStdString();
+        EXPECT_EQ(read, data);
+    }
+    EXPECT_TRUE(entries().isEmpty());
+}
+
 TEST_F(SaveFile, NamesThatAreNotUtf8AreUsedAsGiven) {
     const QByteArray latin1 = QFile::encodeName(folder.path()) + "/b\xFC"
                                                                  "d.png";
@@ -210,6 +426,7 @@ TEST_F(SaveFile, NamesThatAreNotUtf8AreUsedAsGiven) {
     struct stat status {};
     EXPECT_EQ(::stat(latin1.constData(), &status), 0) << "the file bears the given bytes";
     EXPECT_EQ(status.st_size, 4);
+    ::unlink(latin1.constData()); // Qt's UTF-8 names cannot reach it to clean up
     EXPECT_EQ(platform::QuotedPath(uhrd::ArgumentText("b\xFC"
                                                       "d.png")),
               QStringLiteral("„b\uFFFDd.png“"));
@@ -235,6 +452,17 @@ TEST_F(SaveFile, NamesReachTheSameFileOrNot) {
     EXPECT_TRUE(same(path("neu.png"), path("unter/../neu.png")));
     EXPECT_TRUE(same(path("neu.png"), path("unter/zurück/neu.png")));
     EXPECT_FALSE(same(path("neu.png"), path("neu.csv")));
+    // A symbolic link to a file not there yet stands for that file, however it is named: the
+    // write through the link creates it.
+    ASSERT_EQ(::symlink("b.pdf", native("a.pdf").constData()), 0);
+    ASSERT_EQ(::symlink("unter/zurück/a.pdf", native("c.pdf").constData()), 0);
+    ASSERT_EQ(::symlink("../b.pdf", native("unter/d.pdf").constData()), 0);
+    EXPECT_TRUE(same(path("a.pdf"), path("b.pdf")));
+    EXPECT_TRUE(same(path("c.pdf"), path("b.pdf")));
+    EXPECT_TRUE(same(path("unter/d.pdf"), path("a.pdf")));
+    EXPECT_FALSE(same(path("a.pdf"), path("a.png")));
+    ASSERT_EQ(::symlink("schleife", native("schleife").constData()), 0);
+    EXPECT_FALSE(same(path("schleife"), path("b.pdf")));
     EXPECT_TRUE(IdentifyFile(path("kat.txt"), Dash::StandardInput).regular);
     EXPECT_FALSE(IdentifyFile(folder.path(), Dash::StandardInput).regular);
 

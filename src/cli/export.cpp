@@ -63,16 +63,6 @@ QString& LastFolder() {
     return folder;
 }
 
-// Whether a file chosen to save into is the one the catalogue was read from.
-bool IsCatalogueFile(const QString& path, const QString& cataloguePath) {
-    if (cataloguePath.isEmpty())
-        return false;
-    const platform::FileIdentity catalogue =
-        platform::IdentifyFile(cataloguePath, platform::Dash::StandardInput);
-    return catalogue.regular &&
-           platform::IdentifyFile(path, platform::Dash::StandardOutput) == catalogue;
-}
-
 // Where and how a save asks and writes.
 struct SaveRequest {
     QString caption;
@@ -91,12 +81,8 @@ void SaveAsked(Thrdform& window, const QString& cataloguePath, const SaveRequest
     if (path.isEmpty())
         return;
     LastFolder() = QFileInfo(path).absolutePath();
-    QString reason;
-    if (IsCatalogueFile(path, cataloguePath))
-        reason = QStringLiteral("%1 ist die Katalogdatei, deren Sterne das Fenster zeigt; sie "
-                                "würde überschrieben.")
-                     .arg(platform::QuotedPath(path));
-    else if (write(path, &reason))
+    QString reason = CatalogueFileFault(path, cataloguePath);
+    if (reason.isEmpty() && write(path, &reason))
         return;
     TellFailure(&window, request.caption,
                 QStringLiteral("%1 wurde nicht gespeichert: %2").arg(request.what, reason));
@@ -111,6 +97,19 @@ QAction* AddKey(Thrdform& window, const QString& text, const QKeySequence& keys)
 }
 
 } // namespace
+
+QString CatalogueFileFault(const QString& path, const QString& cataloguePath) {
+    if (cataloguePath.isEmpty())
+        return {};
+    const platform::FileIdentity catalogue =
+        platform::IdentifyFile(cataloguePath, platform::Dash::StandardInput);
+    if (!catalogue.regular ||
+        platform::IdentifyFile(path, platform::Dash::StandardOutput) != catalogue)
+        return {};
+    return QStringLiteral("%1 ist die Katalogdatei, deren Sterne das Fenster zeigt; sie würde "
+                          "überschrieben.")
+        .arg(platform::QuotedPath(path));
+}
 
 void TellFailure(QWidget* parent, const QString& caption, const QString& text) {
     Dialogs()->tellFailure(parent, caption, text);

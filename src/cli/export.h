@@ -37,6 +37,11 @@ struct ExportDialogs {
 void SetExportDialogs(ExportDialogs dialogs);
 void ResetExportDialogs();
 
+// Why a save or a printout into the file at `path` is refused because the window's catalogue
+// was read from it (`cataloguePath`; empty for the embedded catalogue): through a symbolic link
+// or by a second name too. Empty where the file is another.
+QString CatalogueFileFault(const QString& path, const QString& cataloguePath);
+
 // Tells of a failed save or print through the dialogs in use.
 void TellFailure(QWidget* parent, const QString& caption, const QString& text);
 

@@ -7,12 +7,14 @@
 #include "uhrd/hrdform.h"
 
 #include "platform/replaceable.h"
+#include "platform/savefile.h"
 
 #include <QAction>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QRegularExpression>
 
 namespace uhrd {
 
@@ -29,6 +31,27 @@ bool AskWithPrintDialog(QWidget* parent, QPrinter& printer) {
 platform::Replaceable<PrintDialog>& Dialog() {
     static platform::Replaceable<PrintDialog> dialog{{AskWithPrintDialog}};
     return dialog;
+}
+
+// Whether a PDF file is whole, as far as its end tells: it ends with its end mark, and the
+// cross-reference table that its last lines point to is where they say. Qt's printer does not
+// report a failed write into its file; a part that was lost moves the table or cuts it off.
+bool PdfIsWhole(const QByteArray& pdf) {
+    const QByteArray end = pdf.right(1024).trimmed();
+    if (!end.endsWith("%%EOF"))
+        return false;
+    const qsizetype start = end.lastIndexOf("startxref");
+    if (start < 0)
+        return false;
+    bool number = false;
+    const qlonglong table =
+        end.mid(start + 9, end.size() - 5 - start - 9).trimmed().toLongLong(&number);
+    if (!number || table <= 0 || table >= pdf.size())
+        return false;
+    // A table, or a cross-reference stream: an object "n g obj".
+    static const QRegularExpression object(QStringLiteral("^\\d+ \\d+ obj\\b"));
+    const QByteArray at = pdf.mid(table, 32);
+    return at.startsWith("xref") || object.match(QString::fromLatin1(at)).hasMatch();
 }
 
 } // namespace
@@ -53,12 +76,38 @@ bool PrintDiagram(QPrinter& printer, const DiagramScene& scene, QString* reason)
     return true;
 }
 
-void BindPrintKey(Thrdform& window) {
+bool PrintChosen(QPrinter& printer, const DiagramScene& scene, const QString& cataloguePath,
+                 QString* reason) {
+    const QString file = printer.outputFileName();
+    if (file.isEmpty())
+        return PrintDiagram(printer, scene, reason);
+    *reason = CatalogueFileFault(file, cataloguePath);
+    if (!reason->isEmpty())
+        return false;
+    // The printer writes its file by name, and does not say when a write fails: it prints into a
+    // file of its own, which is then written as every output is.
+    const platform::ScratchFile scratch;
+    if (!scratch.isOpen(reason))
+        return false;
+    printer.setOutputFileName(scratch.name());
+    const bool printed = PrintDiagram(printer, scene, reason);
+    printer.setOutputFileName(file);
+    QByteArray printout;
+    if (!printed || !scratch.contents(&printout, reason))
+        return false;
+    if (printout.isEmpty() || (printout.startsWith("%PDF-") && !PdfIsWhole(printout))) {
+        *reason = QStringLiteral("der Druckauftrag ist nicht vollständig.");
+        return false;
+    }
+    return platform::WriteWholeFile(file, printout, reason);
+}
+
+void BindPrintKey(Thrdform& window, const QString& cataloguePath) {
     auto* action = new QAction(QStringLiteral("Drucken…"), &window);
     action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     action->setShortcutContext(Qt::WindowShortcut);
     window.addAction(action);
-    QObject::connect(action, &QAction::triggered, &window, [&window] {
+    QObject::connect(action, &QAction::triggered, &window, [&window, cataloguePath] {
         // Taken before the dialog opens: what the window shows now, markers included.
         const DiagramScene scene = window.shownDiagram();
         QPrinter printer(QPrinter::HighResolution);
@@ -66,7 +115,7 @@ void BindPrintKey(Thrdform& window) {
         if (!Dialog()->askPrinter(&window, printer))
             return;
         QString reason;
-        if (!PrintDiagram(printer, scene, &reason))
+        if (!PrintChosen(printer, scene, cataloguePath, &reason))
             TellFailure(&window, Caption,
                         QStringLiteral("Das Diagramm wurde nicht gedruckt: %1").arg(reason));
     });

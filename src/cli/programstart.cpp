@@ -155,7 +155,7 @@ int FinishRun(const PreparedRun& run, std::FILE* out, std::FILE* err) {
     Thrdform window(std::move(catalogue));
     BindExportKeys(window, options.catalogue);
     BindFindKey(window);
-    BindPrintKey(window);
+    BindPrintKey(window, options.catalogue);
     if (qEnvironmentVariableIsSet("HRD_EXIT_AFTER_FIRST_PAINT"))
         window.pbox->installEventFilter(new QuitAfterFirstPaint(window.pbox));
     // The progress window stays until the star list is filled, when the window shows.

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 
 #ifdef Q_OS_UNIX
+#include <cerrno>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -34,6 +35,36 @@ bool FileIdentity::operator==(const FileIdentity& other) const {
 
 #ifdef Q_OS_UNIX
 
+namespace {
+
+QByteArray FolderOf(const QByteArray& name) {
+    const qsizetype slash = name.lastIndexOf('/');
+    if (slash < 0)
+        return QByteArrayLiteral(".");
+    return slash == 0 ? QByteArrayLiteral("/") : name.left(slash);
+}
+
+} // namespace
+
+QByteArray FinalName(QByteArray name) {
+    for (int hops = 0; hops < 40; ++hops) {
+        struct stat status {};
+        if (::lstat(name.constData(), &status) != 0 || !S_ISLNK(status.st_mode))
+            return name;
+        QByteArray target(qsizetype(status.st_size > 0 ? status.st_size : 255) + 1, '\0');
+        ssize_t length = 0;
+        while ((length = ::readlink(name.constData(), target.data(), std::size_t(target.size()))) ==
+               target.size())
+            target.resize(target.size() * 2);
+        if (length < 0)
+            return {};
+        target.truncate(length);
+        name = target.startsWith('/') ? target : FolderOf(name) + '/' + target;
+    }
+    errno = ELOOP;
+    return {};
+}
+
 FileIdentity IdentifyFile(const QString& name, Dash dash) {
     FileIdentity identity;
     struct stat status {};
@@ -42,8 +73,14 @@ FileIdentity IdentifyFile(const QString& name, Dash dash) {
             ? ::fstat(dash == Dash::StandardInput ? STDIN_FILENO : STDOUT_FILENO, &status) == 0
             : ::stat(uhrd::NativeName(name).constData(), &status) == 0;
     if (!found) {
-        // Qt's file names are UTF-8: a name holding bytes that are not stays as it is.
-        identity.path = name == u"-" ? name : MissingPath(name);
+        if (name == u"-") {
+            identity.path = name;
+            return identity;
+        }
+        // A link to a file not there yet stands for the file it points to, which the write
+        // creates. Qt's file names are UTF-8: a name holding bytes that are not stays as it is.
+        const QByteArray final = FinalName(uhrd::NativeName(name));
+        identity.path = MissingPath(final.isEmpty() ? name : uhrd::ArgumentText(final));
         return identity;
     }
     identity.exists = true;
@@ -54,6 +91,10 @@ FileIdentity IdentifyFile(const QString& name, Dash dash) {
 }
 
 #else
+
+QByteArray FinalName(QByteArray name) {
+    return name;
+}
 
 FileIdentity IdentifyFile(const QString& name, Dash dash) {
     FileIdentity identity;

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Whether two names reach the same file: by device and inode where the file exists (so that a
 // link, a second hard link or "/dev/stdout" is seen through), by the cleaned absolute path
-// where it does not yet.
+// where it does not yet (the path that a symbolic link to a missing file points to).
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 namespace platform {
@@ -25,5 +26,10 @@ struct FileIdentity {
 // The file that a name reaches (following symbolic links); "-" is standard input or output.
 // The name may hold bytes kept by uhrd::ArgumentText.
 FileIdentity IdentifyFile(const QString& name, Dash dash);
+
+// The name at the end of a chain of symbolic links, which need not exist yet (a link to a file
+// not written yet), or the name itself when it is no link; a target named relatively is taken
+// from the link's folder. Empty, with errno set, when the chain cannot be followed (a loop).
+QByteArray FinalName(QByteArray name);
 
 } // namespace platform

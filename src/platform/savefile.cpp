@@ -5,15 +5,28 @@
 #include "model/filename.h"
 #include "model/systemreason.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QTemporaryFile>
 #include <cstdio>
 
 #ifdef Q_OS_UNIX
+#include "fileidentity.h"
+
+#include <atomic>
 #include <cerrno>
+#include <climits>
+#include <csignal>
+#include <cstring>
 #include <fcntl.h>
+#include <iterator>
+#include <mutex>
 #include <sys/stat.h>
 #include <unistd.h>
+#ifdef Q_OS_LINUX
+#include <sys/mman.h>
+#endif
 #else
 #include <QFile>
 #include <QSaveFile>
@@ -60,39 +73,166 @@ QByteArray FolderOf(const QByteArray& name) {
     return slash == 0 ? QByteArrayLiteral("/") : name.left(slash);
 }
 
-// The name at the end of a chain of symbolic links (which need not exist yet), or the name
-// itself when it is no link; empty, with errno set, when the chain cannot be followed.
-QByteArray FinalName(QByteArray name) {
-    for (int hops = 0; hops < 40; ++hops) {
-        struct stat status {};
-        if (::lstat(name.constData(), &status) != 0 || !S_ISLNK(status.st_mode))
-            return name;
-        QByteArray target(qsizetype(status.st_size > 0 ? status.st_size : 255) + 1, '\0');
-        ssize_t length = 0;
-        while ((length = ::readlink(name.constData(), target.data(), std::size_t(target.size()))) ==
-               target.size())
-            target.resize(target.size() * 2);
-        if (length < 0)
-            return {};
-        target.truncate(length);
-        name = target.startsWith('/') ? target : FolderOf(name) + '/' + target;
-    }
-    errno = ELOOP;
-    return {};
+// The signals that end the program at a user's or the system's request (Ctrl+C, kill, a closed
+// terminal). While an output is written, a temporary file is removed before the program ends,
+// and a write into a file in place is finished first; the program then ends by the same signal,
+// so that its caller sees why. A signal that the program's caller ignores stays ignored.
+namespace ending {
+
+constexpr int Signals[] = {SIGHUP, SIGINT, SIGTERM};
+constexpr int SignalCount = int(sizeof Signals / sizeof Signals[0]);
+
+// The temporary files to remove: their names in fixed buffers, so that the handler reads them
+// without taking memory or locks.
+struct Temporary {
+    std::atomic<bool> used{false};
+    char name[PATH_MAX] = {};
+};
+static_assert(std::atomic<bool>::is_always_lock_free);
+static_assert(std::atomic<int>::is_always_lock_free);
+Temporary temporaries[8];
+
+struct sigaction previous[SignalCount];
+bool installed[SignalCount] = {};
+std::atomic<int> holding{0};         // steps that a signal must not interrupt
+volatile std::sig_atomic_t held = 0; // a signal that came during one
+std::mutex guarding;                 // guards below, which installs and restores the handler
+int guards = 0;
+
+void RemoveTemporaries() {
+    for (Temporary& temporary : temporaries)
+        if (temporary.used.load(std::memory_order_acquire))
+            ::unlink(temporary.name);
 }
 
-// Fills a temporary file beside the target and gives it the target's name.
-bool ReplaceWhole(const QString& path, const QByteArray& data, QString* reason) {
-    const QByteArray final = FinalName(uhrd::NativeName(path));
-    if (final.isEmpty()) {
-        const int error = errno;
-        *reason = QStringLiteral("%1 lässt sich nicht anlegen (%2).")
-                      .arg(QuotedPath(path), uhrd::SystemReason(error));
-        return false;
+// Removes the temporary files, puts back what the signal did before and sends it again.
+void EndBy(int signal) {
+    RemoveTemporaries();
+    for (int i = 0; i < SignalCount; ++i)
+        if (Signals[i] == signal && installed[i])
+            ::sigaction(signal, &previous[i], nullptr);
+    ::raise(signal);
+}
+
+extern "C" void OnEndingSignal(int signal) {
+    const int savedErrno = errno;
+    if (holding.load() > 0)
+        held = signal;
+    else
+        EndBy(signal);
+    errno = savedErrno;
+}
+
+// The handler is in place while at least one Guard lives.
+class Guard {
+public:
+    Guard() {
+        const std::lock_guard<std::mutex> lock(guarding);
+        if (guards++ > 0)
+            return;
+        struct sigaction action {};
+        action.sa_handler = OnEndingSignal;
+        sigemptyset(&action.sa_mask);
+        for (int signal : Signals)
+            sigaddset(&action.sa_mask, signal);
+        action.sa_flags = SA_RESTART;
+        for (int i = 0; i < SignalCount; ++i) {
+            installed[i] = false;
+            if (::sigaction(Signals[i], nullptr, &previous[i]) != 0 ||
+                (!(previous[i].sa_flags & SA_SIGINFO) && previous[i].sa_handler == SIG_IGN))
+                continue;
+            installed[i] = ::sigaction(Signals[i], &action, nullptr) == 0;
+        }
     }
+    ~Guard() {
+        const std::lock_guard<std::mutex> lock(guarding);
+        if (--guards > 0)
+            return;
+        for (int i = 0; i < SignalCount; ++i)
+            if (installed[i])
+                ::sigaction(Signals[i], &previous[i], nullptr);
+    }
+    Guard(const Guard&) = delete;
+    Guard& operator=(const Guard&) = delete;
+
+    // The file is removed should the program be ended before forget(); gives its slot, -1 when
+    // every slot is taken (one write at a time takes one).
+    static int removeOnEnd(const QByteArray& name) {
+        const std::lock_guard<std::mutex> lock(guarding);
+        if (name.size() >= PATH_MAX)
+            return -1;
+        for (int slot = 0; slot < int(std::size(temporaries)); ++slot) {
+            Temporary& temporary = temporaries[slot];
+            if (temporary.used.load())
+                continue;
+            // Marked as used only once the name is whole: the handler reads it then.
+            std::memcpy(temporary.name, name.constData(), std::size_t(name.size()) + 1);
+            temporary.used.store(true, std::memory_order_release);
+            return slot;
+        }
+        return -1;
+    }
+    static void forget(int slot) {
+        if (slot >= 0)
+            temporaries[slot].used.store(false, std::memory_order_release);
+    }
+};
+
+// A step that an ending signal waits for: it takes effect when the step is done.
+class Hold {
+public:
+    Hold() { ++holding; }
+    ~Hold() {
+        if (--holding > 0 || held == 0)
+            return;
+        const int signal = held;
+        held = 0;
+        EndBy(signal);
+    }
+    Hold(const Hold&) = delete;
+    Hold& operator=(const Hold&) = delete;
+};
+
+} // namespace ending
+
+// Gives the new file the owner, the group and the permissions of the file it replaces, as far
+// as the process may set them: a user may give a file only a group that he belongs to, and
+// only root another owner. Where the owner or the group cannot be kept, neither is the right
+// to run the file as them (set-user-ID, set-group-ID).
+void KeepOwnerAndPermissions(int fd, const struct stat& old) {
+    if (::fchown(fd, old.st_uid, old.st_gid) != 0)
+        (void)::fchown(fd, uid_t(-1), old.st_gid);
+    mode_t mode = old.st_mode & 07777;
+    struct stat now {};
+    const bool known = ::fstat(fd, &now) == 0;
+    if (!known || now.st_uid != old.st_uid)
+        mode &= ~mode_t(S_ISUID);
+    if (!known || now.st_gid != old.st_gid)
+        mode &= ~mode_t(S_ISGID);
+    (void)::fchmod(fd, mode);
+}
+
+QString CannotWrite(const QString& path, int error) {
+    return QStringLiteral("%1 lässt sich nicht schreiben (%2).")
+        .arg(QuotedPath(path), uhrd::SystemReason(error));
+}
+
+// Fills a temporary file beside the target and gives it the target's name. `old` is the
+// target's status where it exists.
+bool ReplaceWhole(const QString& path, const QByteArray& final, const struct stat* old,
+                  const QByteArray& data, QString* reason) {
     const QString folder = Folder(uhrd::ArgumentText(final));
     QByteArray temporary = FolderOf(final) + "/.hrd-XXXXXX";
-    const int fd = ::mkstemp(temporary.data());
+    const ending::Guard guard;
+    int fd = -1;
+    int slot = -1;
+    {
+        // A signal between making the file and noting it would leave it behind.
+        const ending::Hold hold;
+        fd = ::mkstemp(temporary.data());
+        if (fd >= 0)
+            slot = guard.removeOnEnd(temporary);
+    }
     if (fd < 0) {
         const int error = errno;
         if (error == ENOENT)
@@ -102,35 +242,104 @@ bool ReplaceWhole(const QString& path, const QByteArray& data, QString* reason) 
                           .arg(QuotedPath(folder), uhrd::SystemReason(error));
         return false;
     }
-    // The file keeps its permissions; a new one gets those of any new file.
-    struct stat status {};
-    mode_t mode = 0;
-    if (::stat(final.constData(), &status) == 0) {
-        mode = status.st_mode & 07777;
+    const auto removeTemporary = [&] {
+        ::unlink(temporary.constData());
+        guard.forget(slot);
+    };
+    // The file keeps its owner and permissions; a new one gets those of any new file.
+    bool kept = true;
+    if (old) {
+        KeepOwnerAndPermissions(fd, *old);
     } else {
         const mode_t mask = ::umask(0);
         ::umask(mask);
-        mode = 0666 & ~mask;
+        kept = ::fchmod(fd, 0666 & ~mask) == 0;
     }
-    const bool written = ::fchmod(fd, mode) == 0 && WriteAll(fd, data) &&
-                         (::fsync(fd) == 0 || errno == EINVAL || errno == EROFS);
+    const bool written =
+        kept && WriteAll(fd, data) && (::fsync(fd) == 0 || errno == EINVAL || errno == EROFS);
     const int writeError = errno;
     const bool closed = ::close(fd) == 0;
     const int error = written ? errno : writeError;
     if (!written || !closed) {
-        *reason = QStringLiteral("%1 lässt sich nicht schreiben (%2).")
-                      .arg(QuotedPath(path), uhrd::SystemReason(error));
-        ::unlink(temporary.constData());
+        *reason = CannotWrite(path, error);
+        removeTemporary();
         return false;
     }
     if (::rename(temporary.constData(), final.constData()) != 0) {
         const int error = errno;
         *reason = QStringLiteral("%1 lässt sich nicht ersetzen (%2).")
                       .arg(QuotedPath(path), uhrd::SystemReason(error));
-        ::unlink(temporary.constData());
+        removeTemporary();
         return false;
     }
+    guard.forget(slot);
     return true;
+}
+
+// Writes into a file of several names (hard links) in place, so that every name keeps showing
+// the one file. A new file in its place would part the names: the others would keep the old
+// content. Room for the data is taken first, so that a full disk or a size limit is found
+// before the old content is touched; an ending signal waits until the write is done.
+bool WriteInPlace(const QString& path, const QByteArray& final, const struct stat& old,
+                  const QByteArray& data, QString* reason) {
+    const int fd = ::open(final.constData(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        const int error = errno;
+        *reason = QStringLiteral("%1 lässt sich nicht öffnen (%2).")
+                      .arg(QuotedPath(path), uhrd::SystemReason(error));
+        return false;
+    }
+    struct stat status {};
+    bool written = false;
+    int error = 0;
+    if (::fstat(fd, &status) != 0 || status.st_dev != old.st_dev || status.st_ino != old.st_ino ||
+        !S_ISREG(status.st_mode)) {
+        // Something else took the name in the meantime.
+        *reason = QStringLiteral("%1 hat sich beim Öffnen geändert; es wurde nichts geschrieben.")
+                      .arg(QuotedPath(path));
+    } else {
+        const ending::Guard guard;
+        const ending::Hold hold;
+        const int room = data.isEmpty() ? 0 : ::posix_fallocate(fd, 0, off_t(data.size()));
+        // A file system without the call has nothing to reserve with; the write tells then.
+        if (room != 0 && room != EOPNOTSUPP && room != EINVAL) {
+            error = room;
+        } else {
+            written = WriteAll(fd, data) && ::ftruncate(fd, off_t(data.size())) == 0 &&
+                      (::fsync(fd) == 0 || errno == EINVAL || errno == EROFS);
+            error = errno;
+        }
+        if (!written)
+            *reason = CannotWrite(path, error);
+    }
+    if (::close(fd) != 0 && written) {
+        *reason = CannotWrite(path, errno);
+        written = false;
+    }
+    return written;
+}
+
+// Whether the user may write the file, as the shell's redirection asks the system: refused
+// with the system's reason when the permissions forbid it (root's writes they do not stop),
+// the file system is read-only or the file is immutable.
+bool MayWrite(const QString& path, const QByteArray& final, QString* reason) {
+    if (::faccessat(AT_FDCWD, final.constData(), W_OK, AT_EACCESS) == 0)
+        return true;
+    *reason = CannotWrite(path, errno);
+    return false;
+}
+
+// Writes a new file, or the file that a symbolic link to a missing one points to.
+bool ReplaceNew(const QString& path, const QByteArray& name, const QByteArray& data,
+                QString* reason) {
+    const QByteArray final = FinalName(name);
+    if (final.isEmpty()) {
+        const int error = errno;
+        *reason = QStringLiteral("%1 lässt sich nicht anlegen (%2).")
+                      .arg(QuotedPath(path), uhrd::SystemReason(error));
+        return false;
+    }
+    return ReplaceWhole(path, final, nullptr, data, reason);
 }
 
 // Writes into a terminal, another character device or a named pipe as it is.
@@ -192,7 +401,7 @@ bool WriteWholeFile(const QString& path, const QByteArray& data, QString* reason
     if (::stat(name.constData(), &status) != 0) {
         const int error = errno;
         if (error == ENOENT) // a new file, or a link to one
-            return ReplaceWhole(path, data, reason);
+            return ReplaceNew(path, name, data, reason);
         if (error == ENAMETOOLONG)
             *reason = QStringLiteral("der Dateiname %1 ist zu lang.").arg(QuotedPath(path));
         else
@@ -201,8 +410,19 @@ bool WriteWholeFile(const QString& path, const QByteArray& data, QString* reason
         return false;
     }
     switch (const FileKind kind = FileKindOfMode(status.st_mode)) {
-    case FileKind::Regular:
-        return ReplaceWhole(path, data, reason);
+    case FileKind::Regular: {
+        // Through a symbolic link, its target is written.
+        const QByteArray final = FinalName(name);
+        if (final.isEmpty()) {
+            *reason = CannotWrite(path, errno);
+            return false;
+        }
+        if (!MayWrite(path, final, reason))
+            return false;
+        if (status.st_nlink > 1)
+            return WriteInPlace(path, final, status, data, reason);
+        return ReplaceWhole(path, final, &status, data, reason);
+    }
     case FileKind::CharacterDevice:
     case FileKind::Pipe:
         return WriteStraight(path, name, data, reason);
@@ -252,5 +472,61 @@ bool WriteWholeFile(const QString& path, const QByteArray& data, QString* reason
 }
 
 #endif
+
+ScratchFile::ScratchFile() {
+#ifdef Q_OS_LINUX
+    // The writer opens the file again by its name in /proc, as the same file.
+    m_fd = ::memfd_create("hrd", MFD_CLOEXEC);
+    if (m_fd >= 0) {
+        m_name = QStringLiteral("/proc/self/fd/%1").arg(m_fd);
+        if (::access(QFile::encodeName(m_name).constData(), W_OK) == 0)
+            return;
+        ::close(m_fd);
+        m_fd = -1;
+        m_name.clear();
+    }
+#endif
+    m_file = std::make_unique<QTemporaryFile>(QDir::tempPath() + QStringLiteral("/hrd-XXXXXX"));
+    if (m_file->open()) {
+        m_name = m_file->fileName();
+        m_file->close(); // the writer opens it by its name
+    } else {
+        m_failure = m_file->errorString();
+    }
+}
+
+ScratchFile::~ScratchFile() {
+#ifdef Q_OS_UNIX
+    if (m_fd >= 0)
+        ::close(m_fd);
+#endif
+}
+
+bool ScratchFile::isOpen(QString* reason) const {
+    if (!m_name.isEmpty())
+        return true;
+    *reason = QCoreApplication::translate("platform::ScratchFile",
+                                          "es lässt sich keine Zwischendatei anlegen (%1).")
+                  .arg(m_failure);
+    return false;
+}
+
+bool ScratchFile::contents(QByteArray* bytes, QString* reason) const {
+    QFile file(m_name);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *reason = QCoreApplication::translate("platform::ScratchFile",
+                                              "die Zwischendatei lässt sich nicht lesen (%1).")
+                      .arg(file.errorString());
+        return false;
+    }
+    *bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        *reason = QCoreApplication::translate("platform::ScratchFile",
+                                              "die Zwischendatei lässt sich nicht lesen (%1).")
+                      .arg(file.errorString());
+        return false;
+    }
+    return true;
+}
 
 } // namespace platform

@@ -3,13 +3,25 @@
 //
 // A regular file, or a new one, is written whole or not at all: the data goes to a temporary
 // file in the same folder, which takes the file's name only when everything is written (the
-// file keeps its permissions; through a symbolic link, the link's target is replaced). A
-// character device (such as a terminal) or a named pipe is written straight into, never
-// replaced; "-" is standard output. A folder, a socket or a block device is refused.
+// file keeps its owner, group and permissions as far as the process may set them; through a
+// symbolic link, the link's target is replaced). A file that the user may not write is refused
+// with the system's reason, as the shell's redirection refuses it (root may replace a file
+// whose permissions forbid writing, as the shell lets root write it). A file of several names
+// (hard links) is written in place, so that its names stay one file: room for the data is taken
+// first, so that a full disk is found before the old content is touched, but a failure of the
+// disk in the middle of the write leaves it in part new. A character device (such as a
+// terminal) or a named pipe is written straight into, never replaced; "-" is standard output. A
+// folder, a socket or a block device is refused.
+//
+// Should the program be ended by SIGINT, SIGTERM or SIGHUP while it writes, the temporary file
+// is removed first (and a write in place finished); it then ends by the same signal.
 #pragma once
 
 #include <QByteArray>
 #include <QString>
+#include <memory>
+
+class QTemporaryFile;
 
 namespace platform {
 
@@ -20,5 +32,29 @@ QString QuotedPath(const QString& path);
 // Writes the data to the file named by the path (which may hold bytes kept by
 // uhrd::ArgumentText); on failure gives false and the reason in German, with the system's.
 bool WriteWholeFile(const QString& path, const QByteArray& data, QString* reason);
+
+// A file for a writer that takes only a file name (Qt's printer), whose bytes are then written
+// with WriteWholeFile: it lives in memory, where a write cannot fail for want of room; where
+// the system has no such file, it is a temporary file in the system's folder for them.
+class ScratchFile {
+public:
+    ScratchFile();
+    ~ScratchFile();
+    ScratchFile(const ScratchFile&) = delete;
+    ScratchFile& operator=(const ScratchFile&) = delete;
+
+    // Whether it could be made; if not, the reason in German.
+    bool isOpen(QString* reason) const;
+    // The name that the writer is to write to.
+    QString name() const { return m_name; }
+    // What the writer has written; false, with the reason, when it cannot be read back.
+    bool contents(QByteArray* bytes, QString* reason) const;
+
+private:
+    QString m_name;
+    QString m_failure;
+    int m_fd = -1;
+    std::unique_ptr<QTemporaryFile> m_file;
+};
 
 } // namespace platform
