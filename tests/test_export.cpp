@@ -3,15 +3,16 @@
 #include "pdftools.h"
 #include "windowfixture.h"
 
-#include "output/diagramfile.h"
-#include "cli/export.h"
-#include "cli/printing.h"
-#include "output/startable.h"
 #include "model/textlines.h"
+#include "output/diagramfile.h"
+#include "output/printing.h"
+#include "output/startable.h"
+#include "output/writers.h"
 #include "platform/actionmenu.h"
 #include "platform/listbox.h"
 #include "platform/paintbox.h"
 #include "uhrd/findbox.h"
+#include "uhrd/windowactions.h"
 
 #include <QAction>
 #include <QApplication>
@@ -185,7 +186,7 @@ protected:
                                     told.push_back({caption, text});
                                 }});
         window = ShownWindow(GoodCatalogue());
-        uhrd::BindExportKeys(*window, catalogueFile);
+        uhrd::BindExportKeys(*window, catalogueFile, uhrd::OutputWriters());
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
         // A star marked as a click marks it: the saved diagram must show the marker too.
@@ -458,7 +459,7 @@ TEST_F(WindowExport, ScaledPictureHasTheSunsMarkerAtNTimesItsPlace) {
 }
 
 TEST_F(WindowExport, PrintKeyFollowsTheExportKeys) {
-    uhrd::BindPrintKey(*window);
+    uhrd::BindPrintKey(*window, {}, uhrd::OutputWriters());
     const QAction* print = window->actions().back();
     EXPECT_EQ(print->text(), QStringLiteral("Drucken…"));
     EXPECT_EQ(print->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
@@ -467,7 +468,7 @@ TEST_F(WindowExport, PrintKeyFollowsTheExportKeys) {
 
 TEST_F(WindowExport, CtrlPPrintsTheDiagramCentredAtTheFixedScale) {
     ASSERT_TRUE(HavePdfTools()) << "poppler-utils: scripts/install-deps.sh test";
-    uhrd::BindPrintKey(*window);
+    uhrd::BindPrintKey(*window, {}, uhrd::OutputWriters());
     const QString pdf = folder.filePath(QStringLiteral("druck.pdf"));
     int asks = 0;
     bool accept = false;
@@ -513,7 +514,7 @@ TEST_F(WindowExport, CtrlPPrintsTheDiagramCentredAtTheFixedScale) {
 // Printed into a file, the printout is an output as every other: written whole or not at all,
 // and a failure is told with the system's reason. The print dialog's choice goes to the printer.
 TEST_F(WindowExport, PrintoutIntoAFileIsWrittenWholeOrNotAtAll) {
-    uhrd::BindPrintKey(*window, catalogueFile);
+    uhrd::BindPrintKey(*window, catalogueFile, uhrd::OutputWriters());
     QString into;
     uhrd::SetPrintDialog({[&](QWidget*, QPrinter& printer) {
         printer.setOutputFormat(QPrinter::PdfFormat);
@@ -617,7 +618,7 @@ TEST_F(WindowExport, TheCatalogueFileIsNotSavedOver) {
     };
     // "In PDF-Datei drucken" onto the file: Qt's print dialog asks whether to overwrite it; the
     // answer yes does not overwrite the catalogue.
-    uhrd::BindPrintKey(*window, catalogueFile);
+    uhrd::BindPrintKey(*window, catalogueFile, uhrd::OutputWriters());
     uhrd::SetPrintDialog({[&](QWidget*, QPrinter& printer) {
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(answer);

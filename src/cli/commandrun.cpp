@@ -1,14 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "commandrun.h"
 
-#include "export.h"
 #include "standardstreams.h"
 #include "starchoice.h"
 
 #include "output/diagramfile.h"
+#include "output/startable.h"
 #include "output/worksheet.h"
 
 #include "uhrd/hrdform.h"
+#include "uhrd/windowactions.h"
 
 #include "platform/application.h"
 #include "platform/listbox.h"
@@ -149,7 +150,8 @@ int RunWithoutWindow(const CommandLine& options, const CatalogueLines& catalogue
         return ExitFailed;
     }
     if (!options.csv.isEmpty() &&
-        !platform::WriteWholeFile(options.csv, StarListTable(window), &reason)) {
+        !platform::WriteWholeFile(options.csv, StarTable(window.listedStars(), window.star6),
+                                  &reason)) {
         WriteLine(err, QStringLiteral("Die Tabelle wurde nicht gespeichert: %1").arg(reason));
         return ExitFailed;
     }

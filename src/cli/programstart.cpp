@@ -2,14 +2,14 @@
 #include "programstart.h"
 
 #include "commandrun.h"
-#include "export.h"
 #include "outputclash.h"
-#include "printing.h"
 #include "standardstreams.h"
 
+#include "output/writers.h"
+
 #include "uhrd/catalogue.h"
-#include "uhrd/findbox.h"
 #include "uhrd/hrdform.h"
+#include "uhrd/windowactions.h"
 
 #include "model/cataloguecheck.h"
 
@@ -153,9 +153,7 @@ int FinishRun(const PreparedRun& run, std::FILE* out, std::FILE* err) {
         catalogue = EmbeddedCatalogue();
     }
     Thrdform window(std::move(catalogue));
-    BindExportKeys(window, options.catalogue);
-    BindFindKey(window);
-    BindPrintKey(window, options.catalogue);
+    BindWindowActions(window, options.catalogue, OutputWriters());
     if (qEnvironmentVariableIsSet("HRD_EXIT_AFTER_FIRST_PAINT"))
         window.pbox->installEventFilter(new QuitAfterFirstPaint(window.pbox));
     // The progress window stays until the star list is filled, when the window shows.

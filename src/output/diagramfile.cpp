@@ -3,8 +3,6 @@
 
 #include "pngfile.h"
 
-#include "uhrd/hrdform.h"
-
 #include "model/pictureformat.h"
 
 #include "platform/canvas.h"
@@ -31,10 +29,6 @@ QPageSize DiagramPage(const DiagramScene& scene) {
 }
 
 } // namespace
-
-ShownDiagram TakeShownDiagram(const Thrdform& window) {
-    return {window.diagramPicture(), window.shownDiagram()};
-}
 
 QImage PictureAtScale(const ShownDiagram& shown, qreal scale) {
     if (scale == 1)

@@ -15,18 +15,9 @@ class QPainter;
 
 namespace uhrd {
 
-class Thrdform;
-
 // The printing scale: a pixel of the diagram is 1/96 inch (0.2646 mm), so the 660 x 694
 // diagram is 174.6 x 183.6 mm on paper.
 inline constexpr double DiagramPixelsPerInch = 96;
-
-// What the window shows, taken at one moment: its picture, and how to draw it again.
-struct ShownDiagram {
-    QImage picture;     // the paint box's picture, markers included
-    DiagramScene scene; // the same, as values
-};
-ShownDiagram TakeShownDiagram(const Thrdform& window);
 
 // The diagram drawn `scale` times the size: texts, lines and markers drawn at that resolution.
 // At scale 1 the paint box's own picture.

@@ -373,7 +373,8 @@ QString WorksheetStarFault(const CatalogueLines& catalogueLines, const QStringLi
     const QString quoted = u'„' + name + u'“';
     if (earlier.contains(name)) {
         const QString given =
-            asked == name ? quoted : QStringLiteral("%1 (--star „%2“)").arg(quoted, ShownName(asked));
+            asked == name ? quoted
+                          : QStringLiteral("%1 (--star „%2“)").arg(quoted, ShownName(asked));
         return QCoreApplication::translate("Worksheet", "Der Stern %1 ist schon genannt; auf dem "
                                                         "Arbeitsblatt steht jeder Stern nur "
                                                         "einmal.")

@@ -7,6 +7,14 @@
 
 namespace platform {
 
+QAction* AddWindowAction(QWidget& owner, const QString& text, const QKeySequence& keys) {
+    auto* action = new QAction(text, &owner);
+    action->setShortcut(keys);
+    action->setShortcutContext(Qt::WindowShortcut);
+    owner.addAction(action);
+    return action;
+}
+
 std::unique_ptr<QMenu> MakeActionMenu(const QWidget& owner, QWidget* parent) {
     auto menu = std::make_unique<QMenu>(parent);
     for (QAction* action : owner.actions()) {

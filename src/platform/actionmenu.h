@@ -4,10 +4,18 @@
 
 #include <memory>
 
+class QAction;
+class QKeySequence;
+class QString;
+
 class QMenu;
 class QWidget;
 
 namespace platform {
+
+// A new action of the owner with its text and keys, which work wherever the focus is in the
+// owner's window. It has no control of its own; the action menu lists it.
+QAction* AddWindowAction(QWidget& owner, const QString& text, const QKeySequence& keys);
 
 // A menu of the owner's actions that have a text, in the order they were added, each with its
 // shortcut shown. Actions added later appear in the next menu made.

@@ -7,6 +7,7 @@
 #include "model/starfilter.h"
 #include "model/starnames.h"
 
+#include "platform/actionmenu.h"
 #include "platform/application.h"
 #include "platform/findpopup.h"
 #include "platform/listbox.h"
@@ -126,10 +127,8 @@ private:
 
 void BindFindKey(Thrdform& window) {
     auto* findBox = new FindBox(window);
-    auto* action = new QAction(QStringLiteral("Stern suchen…"), &window);
-    action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
-    action->setShortcutContext(Qt::WindowShortcut);
-    window.addAction(action);
+    QAction* action = platform::AddWindowAction(window, QStringLiteral("Stern suchen…"),
+                                                QKeySequence(Qt::CTRL | Qt::Key_F));
     QObject::connect(action, &QAction::triggered, findBox, [findBox] { findBox->open(); });
 }
 

@@ -32,6 +32,12 @@ struct DiagramScene {
     QList<QPoint> markers; // in the order they were drawn
 };
 
+// What the window shows, taken at one moment: its picture, and how to draw it again.
+struct ShownDiagram {
+    QImage picture;     // the paint box's picture, markers included
+    DiagramScene scene; // the same, as values
+};
+
 // Draws the whole scene as a painting composes it, then its markers over it: on a picture of
 // the area's size at scale 1 exactly the pixels that the paint box shows.
 void DrawScene(platform::Canvas& canvas, const DiagramScene& scene);

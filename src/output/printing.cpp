@@ -1,37 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "printing.h"
 
-#include "export.h"
-#include "output/diagramfile.h"
+#include "diagramfile.h"
 
-#include "uhrd/hrdform.h"
-
-#include "platform/replaceable.h"
 #include "platform/savefile.h"
 
-#include <QAction>
 #include <QPageLayout>
 #include <QPainter>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QRegularExpression>
 
 namespace uhrd {
 
 namespace {
-
-const QString Caption = QStringLiteral("Drucken");
-
-bool AskWithPrintDialog(QWidget* parent, QPrinter& printer) {
-    QPrintDialog dialog(&printer, parent);
-    dialog.setWindowTitle(QStringLiteral("Diagramm drucken"));
-    return dialog.exec() == QDialog::Accepted;
-}
-
-platform::Replaceable<PrintDialog>& Dialog() {
-    static platform::Replaceable<PrintDialog> dialog{{AskWithPrintDialog}};
-    return dialog;
-}
 
 // Whether a PDF file is whole, as far as its end tells: it ends with its end mark, and the
 // cross-reference table that its last lines point to is where they say. Qt's printer does not
@@ -76,14 +57,10 @@ bool PrintDiagram(QPrinter& printer, const DiagramScene& scene, QString* reason)
     return true;
 }
 
-bool PrintChosen(QPrinter& printer, const DiagramScene& scene, const QString& cataloguePath,
-                 QString* reason) {
+bool PrintChosen(QPrinter& printer, const DiagramScene& scene, QString* reason) {
     const QString file = printer.outputFileName();
     if (file.isEmpty())
         return PrintDiagram(printer, scene, reason);
-    *reason = CatalogueFileFault(file, cataloguePath);
-    if (!reason->isEmpty())
-        return false;
     // The printer writes its file by name, and does not say when a write fails: it prints into a
     // file of its own, which is then written as every output is.
     const platform::ScratchFile scratch;
@@ -100,33 +77,6 @@ bool PrintChosen(QPrinter& printer, const DiagramScene& scene, const QString& ca
         return false;
     }
     return platform::WriteWholeFile(file, printout, reason);
-}
-
-void BindPrintKey(Thrdform& window, const QString& cataloguePath) {
-    auto* action = new QAction(QStringLiteral("Drucken…"), &window);
-    action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-    action->setShortcutContext(Qt::WindowShortcut);
-    window.addAction(action);
-    QObject::connect(action, &QAction::triggered, &window, [&window, cataloguePath] {
-        // Taken before the dialog opens: what the window shows now, markers included.
-        const DiagramScene scene = window.shownDiagram();
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setDocName(QStringLiteral("Hertzsprung-Russell-Diagramm"));
-        if (!Dialog()->askPrinter(&window, printer))
-            return;
-        QString reason;
-        if (!PrintChosen(printer, scene, cataloguePath, &reason))
-            TellFailure(&window, Caption,
-                        QStringLiteral("Das Diagramm wurde nicht gedruckt: %1").arg(reason));
-    });
-}
-
-void SetPrintDialog(PrintDialog dialog) {
-    Dialog().replace(std::move(dialog));
-}
-
-void ResetPrintDialog() {
-    Dialog().reset();
 }
 
 } // namespace uhrd

@@ -1,0 +1,22 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Printing the diagram as shown, as vectors, centred on the page at the printing scale
+// (DiagramPixelsPerInch).
+#pragma once
+
+#include <QString>
+
+class QPrinter;
+
+namespace uhrd {
+
+struct DiagramScene;
+
+// Prints the scene on one page of the printer; on failure gives false and the reason.
+bool PrintDiagram(QPrinter& printer, const DiagramScene& scene, QString* reason);
+
+// Prints the scene as the print dialog has set up the printer. Printed into a file ("In
+// PDF-Datei drucken"), the printout is made apart and then written whole or not at all
+// (platform::WriteWholeFile), with the system's reason on failure.
+bool PrintChosen(QPrinter& printer, const DiagramScene& scene, QString* reason);
+
+} // namespace uhrd

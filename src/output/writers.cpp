@@ -1,0 +1,22 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "writers.h"
+
+#include "diagramfile.h"
+#include "printing.h"
+#include "startable.h"
+
+namespace uhrd {
+
+WindowWriters OutputWriters() {
+    WindowWriters writers;
+    writers.saveDiagram = [](const QString& path, const ShownDiagram& shown, qreal pixelRatio,
+                             QString* reason) {
+        return SaveDiagram(path, shown, {pixelRatio, false}, reason);
+    };
+    writers.picture = PictureAtScale;
+    writers.table = StarTable;
+    writers.print = PrintChosen;
+    return writers;
+}
+
+} // namespace uhrd

@@ -1,0 +1,219 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "windowactions.h"
+
+#include "findbox.h"
+#include "hrdform.h"
+
+#include "platform/actionmenu.h"
+#include "platform/application.h"
+#include "platform/fileidentity.h"
+#include "platform/replaceable.h"
+#include "platform/savefile.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QStandardPaths>
+
+namespace uhrd {
+
+namespace {
+
+// Why a save or a printout into the file at `path` is refused because the window's catalogue
+// was read from it (`cataloguePath`; empty for the embedded catalogue): through a symbolic link
+// or by a second name too. Empty where the file is another.
+QString CatalogueFileFault(const QString& path, const QString& cataloguePath) {
+    if (cataloguePath.isEmpty())
+        return {};
+    const platform::FileIdentity catalogue =
+        platform::IdentifyFile(cataloguePath, platform::Dash::StandardInput);
+    if (!catalogue.regular ||
+        platform::IdentifyFile(path, platform::Dash::StandardOutput) != catalogue)
+        return {};
+    return QStringLiteral("%1 ist die Katalogdatei, deren Sterne das Fenster zeigt; sie würde "
+                          "überschrieben.")
+        .arg(platform::QuotedPath(path));
+}
+
+QString AskWithFileDialog(QWidget* parent, const QString& caption, const QString& fileName,
+                          const QString& filter, const QString& suffix) {
+    const QFileInfo suggested(fileName);
+    QFileDialog dialog(parent, caption, suggested.absolutePath(), filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(suffix);
+    // A name typed without a suffix takes the one of the file type chosen in the dialog.
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& f) {
+        const qsizetype star = f.indexOf(QLatin1String("(*."));
+        if (star >= 0)
+            dialog.setDefaultSuffix(f.mid(star + 3).section(u')', 0, 0).section(u' ', 0, 0));
+    });
+    dialog.selectFile(suggested.fileName());
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    return dialog.selectedFiles().value(0);
+}
+
+void TellWithMessageBox(QWidget* parent, const QString& caption, const QString& text) {
+    QMessageBox box(QMessageBox::Warning, caption, text, QMessageBox::Ok, parent);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+platform::Replaceable<ExportDialogs>& Dialogs() {
+    static platform::Replaceable<ExportDialogs> dialogs{{AskWithFileDialog, TellWithMessageBox}};
+    return dialogs;
+}
+
+// Tells of a failed save or print through the dialogs in use.
+void TellFailure(QWidget* parent, const QString& caption, const QString& text) {
+    Dialogs()->tellFailure(parent, caption, text);
+}
+
+// The folder of the last file saved, where the next dialog starts.
+QString& LastFolder() {
+    static QString folder = [] {
+        const QString documents =
+            QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        return !documents.isEmpty() && QDir(documents).exists() ? documents : QDir::homePath();
+    }();
+    return folder;
+}
+
+// Where and how a save asks and writes.
+struct SaveRequest {
+    QString caption;
+    QString fileName;
+    QString filter;
+    QString suffix;
+    QString what; // the subject of the failure message
+};
+
+// Asks for a file name and writes the data there; a failure is told with its reason.
+void SaveAsked(Thrdform& window, const QString& cataloguePath, const SaveRequest& request,
+               const std::function<bool(const QString&, QString*)>& write) {
+    const QString path =
+        Dialogs()->askFileName(&window, request.caption, LastFolder() + u'/' + request.fileName,
+                               request.filter, request.suffix);
+    if (path.isEmpty())
+        return;
+    LastFolder() = QFileInfo(path).absolutePath();
+    QString reason = CatalogueFileFault(path, cataloguePath);
+    if (reason.isEmpty() && write(path, &reason))
+        return;
+    TellFailure(&window, request.caption,
+                QStringLiteral("%1 wurde nicht gespeichert: %2").arg(request.what, reason));
+}
+
+const QString Caption = QStringLiteral("Drucken");
+
+bool AskWithPrintDialog(QWidget* parent, QPrinter& printer) {
+    QPrintDialog dialog(&printer, parent);
+    dialog.setWindowTitle(QStringLiteral("Diagramm drucken"));
+    return dialog.exec() == QDialog::Accepted;
+}
+
+platform::Replaceable<PrintDialog>& Dialog() {
+    static platform::Replaceable<PrintDialog> dialog{{AskWithPrintDialog}};
+    return dialog;
+}
+
+} // namespace
+
+ShownDiagram TakeShownDiagram(const Thrdform& window) {
+    return {window.diagramPicture(), window.shownDiagram()};
+}
+
+void BindExportKeys(Thrdform& window, const QString& cataloguePath, const WindowWriters& writers) {
+    QAction* save = platform::AddWindowAction(window, QStringLiteral("Diagramm speichern…"),
+                                              QKeySequence(Qt::CTRL | Qt::Key_S));
+    QObject::connect(save, &QAction::triggered, &window, [&window, cataloguePath, writers] {
+        // Taken before the dialog opens: what the window shows now, markers included. A picture
+        // has the screen's pixels: on a screen of a higher pixel density, that many more.
+        const ShownDiagram shown = TakeShownDiagram(window);
+        const qreal pixelRatio = window.devicePixelRatioF();
+        SaveAsked(
+            window, cataloguePath,
+            {QStringLiteral("Diagramm speichern"),
+             QStringLiteral("Hertzsprung-Russell-Diagramm.png"),
+             QStringLiteral("PNG-Bilder (*.png);;PDF-Dokumente (*.pdf);;SVG-Grafiken (*.svg)"),
+             QStringLiteral("png"), QStringLiteral("Das Diagramm")},
+            [&writers, shown, pixelRatio](const QString& path, QString* reason) {
+                return writers.saveDiagram(path, shown, pixelRatio, reason);
+            });
+    });
+
+    QAction* copy = platform::AddWindowAction(window, QStringLiteral("Diagramm kopieren"),
+                                              QKeySequence(Qt::CTRL | Qt::Key_C));
+    QObject::connect(copy, &QAction::triggered, &window, [&window, writers] {
+        if (QClipboard* clipboard = QGuiApplication::clipboard())
+            clipboard->setImage(
+                writers.picture(TakeShownDiagram(window), window.devicePixelRatioF()));
+    });
+
+    QAction* table = platform::AddWindowAction(window, QStringLiteral("Sternliste exportieren…"),
+                                               QKeySequence(Qt::CTRL | Qt::Key_E));
+    QObject::connect(table, &QAction::triggered, &window, [&window, cataloguePath, writers] {
+        // Reading the catalogue's numbers is the one step here that can raise an error.
+        platform::dispatch([&window, &cataloguePath, &writers] {
+            const QByteArray data = writers.table(window.listedStars(), window.star6);
+            SaveAsked(window, cataloguePath,
+                      {QStringLiteral("Sternliste exportieren"), QStringLiteral("Sternliste.csv"),
+                       QStringLiteral("Tabellen, durch Semikolon getrennt (*.csv)"),
+                       QStringLiteral("csv"), QStringLiteral("Die Sternliste")},
+                      [data](const QString& path, QString* reason) {
+                          return platform::WriteWholeFile(path, data, reason);
+                      });
+        });
+    });
+}
+
+void BindPrintKey(Thrdform& window, const QString& cataloguePath, const WindowWriters& writers) {
+    QAction* action = platform::AddWindowAction(window, QStringLiteral("Drucken…"),
+                                                QKeySequence(Qt::CTRL | Qt::Key_P));
+    QObject::connect(action, &QAction::triggered, &window, [&window, cataloguePath, writers] {
+        // Taken before the dialog opens: what the window shows now, markers included.
+        const DiagramScene scene = window.shownDiagram();
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setDocName(QStringLiteral("Hertzsprung-Russell-Diagramm"));
+        if (!Dialog()->askPrinter(&window, printer))
+            return;
+        // Printed into a file ("In PDF-Datei drucken"), the file is an output like every other.
+        QString reason = printer.outputFileName().isEmpty()
+                             ? QString()
+                             : CatalogueFileFault(printer.outputFileName(), cataloguePath);
+        if (!reason.isEmpty() || !writers.print(printer, scene, &reason))
+            TellFailure(&window, Caption,
+                        QStringLiteral("Das Diagramm wurde nicht gedruckt: %1").arg(reason));
+    });
+}
+
+void BindWindowActions(Thrdform& window, const QString& cataloguePath,
+                       const WindowWriters& writers) {
+    BindExportKeys(window, cataloguePath, writers);
+    BindFindKey(window);
+    BindPrintKey(window, cataloguePath, writers);
+}
+
+void SetExportDialogs(ExportDialogs dialogs) {
+    Dialogs().replace(std::move(dialogs));
+}
+
+void ResetExportDialogs() {
+    Dialogs().reset();
+}
+
+void SetPrintDialog(PrintDialog dialog) {
+    Dialog().replace(std::move(dialog));
+}
+
+void ResetPrintDialog() {
+    Dialog().reset();
+}
+
+} // namespace uhrd

@@ -1,0 +1,79 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The window's own actions, each a key and a line of its context menu, in this order:
+// "Diagramm speichern…" (Ctrl+S) saves the diagram as shown as PNG, PDF or SVG by the chosen
+// name's suffix, "Diagramm kopieren" (Ctrl+C) copies it to the clipboard, "Sternliste
+// exportieren…" (Ctrl+E) saves the star list as a table, "Stern suchen…" (Ctrl+F) opens the
+// find box (findbox.h), "Drucken…" (Ctrl+P) prints the diagram. Pictures have the screen's
+// pixel density. A save or a printout into the file that the window's catalogue was read from
+// is refused, and a failure is told with its reason.
+//
+// The files themselves are written by the outputs, which lie in the layer above the window
+// and hand their writers in (WindowWriters).
+#pragma once
+
+#include "scene.h"
+
+#include "model/cataloguelines.h"
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+class QPrinter;
+class QWidget;
+
+namespace uhrd {
+
+class Thrdform;
+
+// What the window shows now, its picture and how to draw it again.
+ShownDiagram TakeShownDiagram(const Thrdform& window);
+
+// How the window's actions write what they save, copy and print.
+struct WindowWriters {
+    // Writes the diagram into the file as its suffix asks, a picture at the pixel ratio, whole
+    // or not at all; on failure false and the reason.
+    std::function<bool(const QString& path, const ShownDiagram& shown, qreal pixelRatio,
+                       QString* reason)>
+        saveDiagram;
+    // The diagram as a picture at the pixel ratio.
+    std::function<QImage(const ShownDiagram& shown, qreal pixelRatio)> picture;
+    // The named stars of the catalogue as a table.
+    std::function<QByteArray(const QStringList& names, const CatalogueLines& catalogue)> table;
+    // Prints the scene as the print dialog has set up the printer; on failure false and the
+    // reason.
+    std::function<bool(QPrinter& printer, const DiagramScene& scene, QString* reason)> print;
+};
+
+// Binds all the window's actions in their order. `cataloguePath` is the file that the window's
+// catalogue was read from (empty for the embedded catalogue).
+void BindWindowActions(Thrdform& window, const QString& cataloguePath,
+                       const WindowWriters& writers);
+
+// The actions one by one: save, copy and export; print.
+void BindExportKeys(Thrdform& window, const QString& cataloguePath, const WindowWriters& writers);
+void BindPrintKey(Thrdform& window, const QString& cataloguePath, const WindowWriters& writers);
+
+// How the saves ask for a file name and tell of a failure. The program shows a file dialog and
+// a message box; tests put their own in place.
+struct ExportDialogs {
+    // Gives the chosen file name, or an empty one when the user cancels.
+    std::function<QString(QWidget* parent, const QString& caption, const QString& fileName,
+                          const QString& filter, const QString& suffix)>
+        askFileName;
+    std::function<void(QWidget* parent, const QString& caption, const QString& text)> tellFailure;
+};
+void SetExportDialogs(ExportDialogs dialogs);
+void ResetExportDialogs();
+
+// How Ctrl+P asks for the printer: the program shows the system's print dialog; tests put
+// their own in place (a PDF file, say). Gives whether to print.
+struct PrintDialog {
+    std::function<bool(QWidget* parent, QPrinter& printer)> askPrinter;
+};
+void SetPrintDialog(PrintDialog dialog);
+void ResetPrintDialog();
+
+} // namespace uhrd
