@@ -16,14 +16,14 @@ inline constexpr int HugeRecords = 500000;
 
 // The catalogues, built once: the one the program carries and two generated ones, the small one
 // being the first records of the large one.
-const uhrd::CatalogueLines& Embedded();
-const uhrd::CatalogueLines& GeneratedSmall();
-const uhrd::CatalogueLines& GeneratedLarge();
-const uhrd::CatalogueLines& GeneratedHuge();
+const model::CatalogueLines& Embedded();
+const model::CatalogueLines& GeneratedSmall();
+const model::CatalogueLines& GeneratedLarge();
+const model::CatalogueLines& GeneratedHuge();
 
 // A window on the catalogue, shown and settled as at start-up: the selection has run with
 // "alle Sterne" and the diagram is painted. Only one window may exist at a time, since the
 // shown window owns the shared catalogue lines.
-std::unique_ptr<uhrd::Thrdform> ShownWindow(const uhrd::CatalogueLines& catalogue);
+std::unique_ptr<uhrd::Thrdform> ShownWindow(const model::CatalogueLines& catalogue);
 
 } // namespace bench

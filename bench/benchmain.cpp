@@ -11,27 +11,27 @@
 
 namespace bench {
 
-const uhrd::CatalogueLines& Embedded() {
-    static const uhrd::CatalogueLines lines = uhrd::EmbeddedCatalogue();
+const model::CatalogueLines& Embedded() {
+    static const model::CatalogueLines lines = uhrd::EmbeddedCatalogue();
     return lines;
 }
 
-const uhrd::CatalogueLines& GeneratedSmall() {
-    static const uhrd::CatalogueLines lines = GenerateCatalogue(SmallRecords);
+const model::CatalogueLines& GeneratedSmall() {
+    static const model::CatalogueLines lines = GenerateCatalogue(SmallRecords);
     return lines;
 }
 
-const uhrd::CatalogueLines& GeneratedLarge() {
-    static const uhrd::CatalogueLines lines = GenerateCatalogue(LargeRecords);
+const model::CatalogueLines& GeneratedLarge() {
+    static const model::CatalogueLines lines = GenerateCatalogue(LargeRecords);
     return lines;
 }
 
-const uhrd::CatalogueLines& GeneratedHuge() {
-    static const uhrd::CatalogueLines lines = GenerateCatalogue(HugeRecords);
+const model::CatalogueLines& GeneratedHuge() {
+    static const model::CatalogueLines lines = GenerateCatalogue(HugeRecords);
     return lines;
 }
 
-std::unique_ptr<uhrd::Thrdform> ShownWindow(const uhrd::CatalogueLines& catalogue) {
+std::unique_ptr<uhrd::Thrdform> ShownWindow(const model::CatalogueLines& catalogue) {
     auto window = std::make_unique<uhrd::Thrdform>(catalogue);
     window->show();
     QCoreApplication::processEvents();

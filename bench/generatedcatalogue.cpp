@@ -118,8 +118,8 @@ QByteArray GenerateCatalogueText(int records, std::uint64_t seed) {
     return text;
 }
 
-uhrd::CatalogueLines GenerateCatalogue(int records, std::uint64_t seed) {
-    return uhrd::CatalogueLines(GenerateCatalogueText(records, seed));
+model::CatalogueLines GenerateCatalogue(int records, std::uint64_t seed) {
+    return model::CatalogueLines(GenerateCatalogueText(records, seed));
 }
 
 } // namespace bench

@@ -20,6 +20,6 @@ QByteArray GenerateCatalogueText(int records, std::uint64_t seed = 1);
 
 // The generated catalogue's lines as the program holds a catalogue text read from a resource or
 // a file.
-uhrd::CatalogueLines GenerateCatalogue(int records, std::uint64_t seed = 1);
+model::CatalogueLines GenerateCatalogue(int records, std::uint64_t seed = 1);
 
 } // namespace bench

@@ -19,9 +19,9 @@
 
 namespace {
 
-using Catalogue = const uhrd::CatalogueLines& (*)();
+using Catalogue = const model::CatalogueLines& (*)();
 
-QRadioButton* FilterButton(uhrd::Thrdform& window, int filter) {
+QRadioButton* uhrd::FilterButton(uhrd::Thrdform& window, int filter) {
     QRadioButton* const buttons[] = {window.R5, window.R4, window.R3, window.R2, window.R1};
     return buttons[filter];
 }
@@ -29,7 +29,7 @@ QRadioButton* FilterButton(uhrd::Thrdform& window, int filter) {
 // Selecting: the filter's radio button on, then a click on "Sterne auswählen".
 void R6C(benchmark::State& state, int filter) {
     auto window = bench::ShownWindow(bench::Embedded());
-    FilterButton(*window, filter)->setChecked(true);
+    uhrd::FilterButton(*window, filter)->setChecked(true);
     for (auto _ : state)
         window->Button2->click();
     state.counters["listed"] = window->Listbox1->lineCount();
@@ -37,7 +37,7 @@ void R6C(benchmark::State& state, int filter) {
 
 // The name of the first or the last record, in catalogue order, that the star list holds.
 QString ListedRecordName(const uhrd::Thrdform& window, bool last) {
-    const uhrd::CatalogueLines& lines = window.star6;
+    const model::CatalogueLines& lines = window.star6;
     const qsizetype records = lines.size() / 9;
     for (qsizetype k = 0; k < records; ++k) {
         const QString name = lines[9 * (last ? records - 1 - k : k)];
@@ -105,18 +105,18 @@ void D3C(benchmark::State& state, Catalogue catalogue) {
 void PlotRunWithoutEvents(benchmark::State& state, Catalogue catalogue) {
     auto window = bench::ShownWindow(catalogue());
     window->pbox->setUpdatesEnabled(false);
-    const uhrd::DiagramFrame frame = uhrd::FormFrame(window->pbox->size(), window->I1.size());
+    const model::DiagramFrame frame = model::FormFrame(window->pbox->size(), window->I1.size());
     int plotted = 0;
-    uhrd::TStarRecord record;
+    model::TStarRecord record;
     for (auto _ : state) {
         uhrd::LineCursor = 0;
         while (uhrd::LineCursor + 9 <= uhrd::StarLines->size()) {
             const QString name = uhrd::StarLines->at(uhrd::LineCursor);
             uhrd::ReadStarRecord(record);
-            if (record.AbsMag != uhrd::MissingValue && window->Listbox1->holdsIgnoringCase(name)) {
+            if (record.AbsMag != model::MissingValue && window->Listbox1->holdsIgnoringCase(name)) {
                 platform::Canvas canvas = window->pbox->canvas();
                 uhrd::DrawMarker(canvas,
-                                 uhrd::DiagramPoint(frame, record.SpClass.view(), record.AbsMag));
+                                 model::DiagramPoint(frame, record.SpClass.view(), record.AbsMag));
                 ++plotted;
             }
         }

@@ -4,8 +4,8 @@
 // two), and the worksheet's fitting of a long name into its table column. Each is run at
 // growing lengths; Google Benchmark fits the growth (the "BigO" line; N is in characters) and
 // the time per character ("per_char") stays about the same when the growth is linear.
-#include "output/worksheet.h"
 #include "model/cataloguecheck.h"
+#include "output/worksheet.h"
 #include "platform/canvas.h"
 
 #include <QImage>
@@ -33,7 +33,7 @@ QByteArray TwoLongNames(const char* character, qsizetype length) {
 void CheckLongName(benchmark::State& state, const char* character) {
     const QByteArray bytes = TwoLongNames(character, state.range(0));
     for (auto _ : state) {
-        const uhrd::CatalogueCheck check = uhrd::CheckCatalogue(bytes);
+        const model::CatalogueCheck check = model::CheckCatalogue(bytes);
         if (check.line != 10)
             state.SkipWithError("the second name was not found the same as the first");
         benchmark::DoNotOptimize(check.fault);
@@ -50,7 +50,7 @@ void FitLongName(benchmark::State& state) {
     platform::Canvas canvas(painter);
     canvas.setFont(QStringLiteral("Verdana"), 12);
     for (auto _ : state) {
-        const QString fitted = uhrd::FittedText(canvas, name, 200);
+        const QString fitted = output::FittedText(canvas, name, 200);
         benchmark::DoNotOptimize(fitted.size());
     }
     SetPerCharacter(state);

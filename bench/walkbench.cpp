@@ -16,7 +16,7 @@
 
 namespace {
 
-using Catalogue = const uhrd::CatalogueLines& (*)();
+using Catalogue = const model::CatalogueLines& (*)();
 
 void SetPerRecordCounters(benchmark::State& state, qsizetype lineCount) {
     const double records = double(lineCount / 9);
@@ -27,9 +27,9 @@ void SetPerRecordCounters(benchmark::State& state, qsizetype lineCount) {
 }
 
 // A whole walk as the selection makes it: the name line's bytes, then ReadStarRecord.
-void WalkLines(benchmark::State& state, const uhrd::CatalogueLines& lines) {
-    uhrd::StarLines = std::make_unique<uhrd::CatalogueLines>(lines);
-    uhrd::TStarRecord record;
+void WalkLines(benchmark::State& state, const model::CatalogueLines& lines) {
+    uhrd::StarLines = std::make_unique<model::CatalogueLines>(lines);
+    model::TStarRecord record;
     for (auto _ : state) {
         uhrd::LineCursor = 0;
         while (uhrd::LineCursor + 9 <= lines.size()) {
@@ -50,7 +50,7 @@ void Walk(benchmark::State& state, Catalogue catalogue) {
 // The walk on generated catalogues of growing size, to show where the cost per record steps up
 // as the lines outgrow the processor's caches.
 void WalkBySize(benchmark::State& state) {
-    static std::map<std::int64_t, uhrd::CatalogueLines> catalogues;
+    static std::map<std::int64_t, model::CatalogueLines> catalogues;
     auto found = catalogues.find(state.range(0));
     if (found == catalogues.end())
         found =
@@ -60,7 +60,7 @@ void WalkBySize(benchmark::State& state) {
 
 // Only the conversion of lines 2 to 8 of each record, from bytes already in memory.
 void BareFromChars(benchmark::State& state, Catalogue catalogue) {
-    const uhrd::CatalogueLines& lines = catalogue();
+    const model::CatalogueLines& lines = catalogue();
     std::vector<std::string> values;
     for (qsizetype i = 0; i + 9 <= lines.size(); i += 9)
         for (qsizetype j = 1; j <= 7; ++j)

@@ -35,7 +35,7 @@ bool IsPlainNumber(const QString& line) {
 }
 
 // What the values of lines 2 to 8 may be, -10000 aside where it marks a value not given.
-bool MakesSense(int k, double value) {
+bool model::MakesSense(int k, double value) {
     switch (k) {
     case 0: // right ascension [h]
         return value >= 0 && value < 24;
@@ -77,8 +77,8 @@ bool HasControl(const QString& name) {
     return false;
 }
 
-void CheckAccepted(const uhrd::CatalogueCheck& check, QByteArrayView bytes) {
-    const uhrd::CatalogueLines& lines = check.lines;
+void CheckAccepted(const model::CatalogueCheck& check, QByteArrayView bytes) {
+    const model::CatalogueLines& lines = check.lines;
     if (lines.isEmpty() || lines.size() % 9 != 0)
         fuzz::Fail("CheckCatalogue", QString::fromUtf8(bytes), "accepted a line count not 9n");
     if (check.line != 0)
@@ -106,8 +106,8 @@ void CheckAccepted(const uhrd::CatalogueCheck& check, QByteArrayView bytes) {
             if (!IsPlainNumber(line))
                 fuzz::Fail("CheckCatalogue", line, "accepted a value line that is no number");
             try {
-                values[k] = uhrd::ParseReal(line);
-            } catch (const uhrd::FloatingPointOverflow&) {
+                values[k] = model::ParseReal(line);
+            } catch (const model::FloatingPointOverflow&) {
                 fuzz::Fail("CheckCatalogue", line, "accepted a number too large for a double");
             }
             if (line.contains(u'\n') || line.contains(u'\r'))
@@ -121,7 +121,7 @@ void CheckAccepted(const uhrd::CatalogueCheck& check, QByteArrayView bytes) {
             (values[4] == missing) != (values[6] == missing))
             fuzz::Fail("CheckCatalogue", name, "accepted -10000 in only one line of a pair");
         for (int k = 0; k < 7; ++k)
-            if (!MakesSense(k, values[k]) && !(values[k] == missing && (k == 4 || k == 6)))
+            if (!model::MakesSense(k, values[k]) && !(values[k] == missing && (k == 4 || k == 6)))
                 fuzz::Fail("CheckCatalogue", lines[base + 1 + k], "accepted a senseless value");
         for (int k = 0; k < 9; ++k)
             if (lines[base + k].contains(u'\r'))
@@ -138,7 +138,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const QByteArrayView bytes(reinterpret_cast<const char*>(data), qsizetype(size));
-    const uhrd::CatalogueCheck check = uhrd::CheckCatalogue(bytes);
+    const model::CatalogueCheck check = model::CheckCatalogue(bytes);
     if (check.accepted()) {
         CheckAccepted(check, bytes);
     } else {

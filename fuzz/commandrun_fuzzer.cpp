@@ -107,7 +107,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::FILE* err = std::tmpfile();
     if (!out || !err)
         fuzz::Fail("tmpfile", QString(), "no temporary file for the printed lines");
-    const int code = uhrd::FinishRun(uhrd::PrepareRun(arguments, out, err), out, err);
+    const int code = cli::FinishRun(cli::PrepareRun(arguments, out, err), out, err);
     std::fflush(out);
     const QByteArray printed = ReadAll(out);
     const QByteArray messages = ReadAll(err);
@@ -115,7 +115,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::fclose(err);
 
     const QString shown = steps.join(u' ') + u' ' + QString::fromUtf8(text);
-    const bool accepted = uhrd::CheckCatalogue(text).accepted();
+    const bool accepted = model::CheckCatalogue(text).accepted();
     if (code != 0 && messages.count('\n') != 1)
         fuzz::Fail("RunProgram", shown, "failed without one line on standard error");
     if (!accepted) {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzes the reading of number texts: TextToReal and ParseReal must give what an
 // independent reading of the same text gives, 0 for a text that is not a number, and for a
-// value too large for a double report uhrd::FloatingPointOverflow and nothing else.
+// value too large for a double report model::FloatingPointOverflow and nothing else.
 //
 // The first byte chooses how the rest becomes text: Latin-1 bytes, UTF-16 code units, or runs
 // (a character and a repeat count), which makes texts of up to 150000 characters from short
@@ -57,7 +57,7 @@ template <class Read> Outcome Run(Read read) {
     Outcome outcome;
     try {
         outcome.value = read();
-    } catch (const uhrd::FloatingPointOverflow&) {
+    } catch (const model::FloatingPointOverflow&) {
         outcome.overflow = true;
     }
     // Any other exception leaves the fuzzer, which reports it.
@@ -101,8 +101,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QString text = TextOf(data, size);
 
     Expect("TextToReal", text, fuzzref::ReadText(View(text)),
-           Run([&] { return uhrd::TextToReal(text); }));
+           Run([&] { return model::TextToReal(text); }));
     Expect("ParseReal", text, fuzzref::ReadTextWithComma(View(text)),
-           Run([&] { return uhrd::ParseReal(text); }));
+           Run([&] { return model::ParseReal(text); }));
     return 0;
 }

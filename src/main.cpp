@@ -20,17 +20,17 @@ int main(int argc, char** argv) {
     // tools, even where the caller ignores the signal.
     std::signal(SIGPIPE, SIG_DFL);
 #endif
-    const uhrd::PreparedRun run = uhrd::PrepareRun(uhrd::ArgumentTexts(argc, argv), stdout, stderr);
+    const cli::PreparedRun run = cli::PrepareRun(model::ArgumentTexts(argc, argv), stdout, stderr);
     if (run.exitCode)
         return *run.exitCode;
-    uhrd::ChoosePlatform(run, argc, argv);
+    cli::ChoosePlatform(run, argc, argv);
     const auto application =
-        platform::StartApplication(argc, argv, [&run] { return uhrd::StartFailureLine(run); });
+        platform::StartApplication(argc, argv, [&run] { return cli::StartFailureLine(run); });
     platform::setApplicationTitle(QStringLiteral("Hertzsprung-Russell-Diagramm"));
     // Qt's own dialogs and buttons speak German like the rest of the window.
     QTranslator qtTexts;
     if (qtTexts.load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(&qtTexts);
-    return uhrd::FinishRun(run, stdout, stderr);
+    return cli::FinishRun(run, stdout, stderr);
 }

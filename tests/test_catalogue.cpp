@@ -12,17 +12,17 @@
 
 namespace {
 
-using uhrd::TStarRecord;
+using model::TStarRecord;
 
 // Puts the lines in place as the window does when it is shown.
-void UseLines(uhrd::CatalogueLines lines) {
-    uhrd::StarLines = std::make_unique<uhrd::CatalogueLines>(std::move(lines));
+void UseLines(model::CatalogueLines lines) {
+    uhrd::StarLines = std::make_unique<model::CatalogueLines>(std::move(lines));
     uhrd::LineCursor = 0;
 }
 
 TEST(ReadStarRecord, ReadsEightValueLinesAndMovesNineOn) {
     UseLines(FixtureLines("readercases.txt"));
-    TStarRecord r;
+    model::TStarRecord r;
     uhrd::ReadStarRecord(r);
     EXPECT_EQ(uhrd::LineCursor, 9);
     EXPECT_EQ(std::make_tuple(r.RA, r.Dec, r.PmRA, r.PmDec, r.AbsMag, r.VisMag, r.Distance),
@@ -34,7 +34,7 @@ TEST(ReadStarRecord, ReadsEightValueLinesAndMovesNineOn) {
               std::make_tuple(1.0833, 7.5753, 14.5, 4.3, 6.3));
     uhrd::ReadStarRecord(r); // an empty class line
     EXPECT_TRUE(r.SpClass.toString().isEmpty());
-    EXPECT_EQ(r.AbsMag, uhrd::MissingValue);
+    EXPECT_EQ(r.AbsMag, model::MissingValue);
     uhrd::ReadStarRecord(r); // a long class line keeps its first three characters
     EXPECT_EQ(r.SpClass.toString(), QStringLiteral("F5I"));
     EXPECT_EQ(uhrd::LineCursor, 36);
@@ -44,7 +44,7 @@ TEST(ReadStarRecord, ReadsEightValueLinesAndMovesNineOn) {
 TEST(ReadStarRecord, WholeWalkOfTheEmbeddedCatalogue) {
     UseLines(uhrd::EmbeddedCatalogue());
     ASSERT_EQ(uhrd::StarLines->size(), 16443);
-    TStarRecord r;
+    model::TStarRecord r;
     int reads = 0;
     QString last;
     do {

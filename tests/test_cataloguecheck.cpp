@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-using uhrd::CatalogueCheck;
-using uhrd::CheckCatalogue;
+using model::CatalogueCheck;
+using model::CheckCatalogue;
 
 namespace {
 
@@ -34,7 +34,7 @@ QByteArray SunWith(int line, const char* text) {
 }
 
 TEST(CatalogueCheck, GoodFileGivesItsLinesUnchanged) {
-    const CatalogueCheck check = CheckCatalogue(FixtureBytes("good.txt"));
+    const model::CatalogueCheck check = model::CheckCatalogue(FixtureBytes("good.txt"));
     ASSERT_TRUE(check.accepted()) << check.error().toStdString();
     ASSERT_EQ(check.lines.size(), 90);
     EXPECT_EQ(check.lines[0], QStringLiteral("Sonne"));
@@ -47,7 +47,7 @@ TEST(CatalogueCheck, GoodFileGivesItsLinesUnchanged) {
 TEST(CatalogueCheck, ByteOrderMarkAndWindowsLineEndsAreAccepted) {
     QByteArray bytes = "\xEF\xBB\xBF" + SunWith(0, "");
     bytes.replace("\n", "\r\n");
-    const CatalogueCheck check = CheckCatalogue(bytes);
+    const model::CatalogueCheck check = model::CheckCatalogue(bytes);
     ASSERT_TRUE(check.accepted()) << check.error().toStdString();
     ASSERT_EQ(check.lines.size(), 9);
     EXPECT_EQ(check.lines[0], QStringLiteral("Sonne"));
@@ -57,7 +57,7 @@ TEST(CatalogueCheck, ByteOrderMarkAndWindowsLineEndsAreAccepted) {
 TEST(CatalogueCheck, LastLineNeedsNoLineBreak) {
     QByteArray bytes = SunWith(0, "");
     bytes.chop(1);
-    const CatalogueCheck check = CheckCatalogue(bytes);
+    const model::CatalogueCheck check = model::CheckCatalogue(bytes);
     ASSERT_TRUE(check.accepted()) << check.error().toStdString();
     EXPECT_EQ(check.lines.size(), 9);
 }
@@ -98,7 +98,7 @@ class CatalogueFaults : public testing::TestWithParam<FaultCase> {};
 
 TEST_P(CatalogueFaults, AreNamedWithTheirLine) {
     const FaultCase& c = GetParam();
-    const CatalogueCheck check = CheckCatalogue(FixtureBytes(c.fixture));
+    const model::CatalogueCheck check = model::CheckCatalogue(FixtureBytes(c.fixture));
     ASSERT_FALSE(check.accepted());
     EXPECT_TRUE(check.lines.isEmpty()) << "a refused catalogue gives no lines";
     EXPECT_EQ(check.line, c.line);
@@ -152,7 +152,7 @@ class CatalogueNumberForm : public testing::TestWithParam<NumberCase> {};
 
 TEST_P(CatalogueNumberForm, IsCheckedAsTheCatalogueWritesIt) {
     const NumberCase& c = GetParam();
-    const CatalogueCheck check = CheckCatalogue(SunWith(7, c.text));
+    const model::CatalogueCheck check = model::CheckCatalogue(SunWith(7, c.text));
     EXPECT_EQ(check.accepted(), c.accepted) << check.error().toStdString();
     if (!c.accepted) {
         EXPECT_EQ(check.line, 7);
@@ -166,8 +166,8 @@ TEST(CatalogueCheck, MarkerIsTheNumberNotItsSpelling) {
     // -10000,0 is the marker too: alone in the distance it breaks the pair rule.
     QByteArray bytes = SunWith(6, "-10000.0");
     bytes.replace("\n0\nG2", "\n-10000,0\nG2");
-    EXPECT_TRUE(CheckCatalogue(bytes).accepted()) << "both given as -10000";
-    const CatalogueCheck alone = CheckCatalogue(SunWith(8, "-10000,0"));
+    EXPECT_TRUE(model::CheckCatalogue(bytes).accepted()) << "both given as -10000";
+    const model::CatalogueCheck alone = model::CheckCatalogue(SunWith(8, "-10000,0"));
     EXPECT_FALSE(alone.accepted());
     EXPECT_EQ(alone.line, 8);
 }
@@ -186,7 +186,7 @@ TEST(CatalogueCheck, Utf8FaultsAreFoundWhereTheyLie) {
         {"ByteAfterTheLastLine", SunWith(0, "") + QByteArray("\xFF"), 10},
     };
     for (const Case& c : cases) {
-        const CatalogueCheck check = CheckCatalogue(c.bytes);
+        const model::CatalogueCheck check = model::CheckCatalogue(c.bytes);
         EXPECT_FALSE(check.accepted()) << c.name;
         EXPECT_EQ(check.line, c.line) << c.name;
         EXPECT_TRUE(check.fault.contains(QStringLiteral("UTF-8"))) << c.name;
@@ -196,14 +196,14 @@ TEST(CatalogueCheck, Utf8FaultsAreFoundWhereTheyLie) {
     for (qsizetype bad = 0; bad < sun.size(); ++bad) {
         QByteArray bytes = sun;
         bytes[bad] = '\xFF';
-        const CatalogueCheck check = CheckCatalogue(bytes);
+        const model::CatalogueCheck check = model::CheckCatalogue(bytes);
         EXPECT_TRUE(check.fault.contains(QStringLiteral("Byte %1 ").arg(bad + 1)))
             << bad << ": " << check.fault.toStdString();
     }
 }
 
 TEST(CatalogueCheck, FourByteCharactersAreText) {
-    const CatalogueCheck check = CheckCatalogue(SunWith(1, "Sonne \xF0\x9F\x8C\x9E"));
+    const model::CatalogueCheck check = model::CheckCatalogue(SunWith(1, "Sonne \xF0\x9F\x8C\x9E"));
     ASSERT_TRUE(check.accepted()) << check.error().toStdString();
     EXPECT_EQ(check.lines[0], QStringLiteral("Sonne \U0001F31E"));
 }
@@ -214,8 +214,8 @@ TEST(CatalogueCheck, EveryCutOfAGoodFileEndsInAnAnswer) {
     const QByteArray good = FixtureBytes("good.txt");
     for (qsizetype size = 0; size <= good.size(); ++size) {
         const std::vector<char> bytes(good.begin(), good.begin() + size); // no byte beyond
-        const CatalogueCheck check =
-            CheckCatalogue(QByteArrayView(bytes.data(), qsizetype(bytes.size())));
+        const model::CatalogueCheck check =
+            model::CheckCatalogue(QByteArrayView(bytes.data(), qsizetype(bytes.size())));
         if (check.accepted()) {
             EXPECT_EQ(check.lines.size() % 9, 0) << size;
         } else {
@@ -303,7 +303,7 @@ class CatalogueValues : public testing::TestWithParam<ValueCase> {};
 
 TEST_P(CatalogueValues, MakeSenseOrAreRefusedAtTheirLine) {
     const ValueCase& c = GetParam();
-    const CatalogueCheck check = CheckCatalogue(SunWithLines(c.lines));
+    const model::CatalogueCheck check = model::CheckCatalogue(SunWithLines(c.lines));
     if (c.faultLine == 0) {
         EXPECT_TRUE(check.accepted()) << check.error().toStdString();
         return;
@@ -332,7 +332,7 @@ TEST(CatalogueNames, ControlCharactersAreRefusedAndNotEchoed) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const CatalogueCheck check = CheckCatalogue(TwoStars(c.text));
+        const model::CatalogueCheck check = model::CheckCatalogue(TwoStars(c.text));
         ASSERT_FALSE(check.accepted());
         EXPECT_EQ(check.line, 10);
         EXPECT_TRUE(check.fault.contains(QString::fromUtf8(c.code))) << check.fault.toStdString();
@@ -340,7 +340,8 @@ TEST(CatalogueNames, ControlCharactersAreRefusedAndNotEchoed) {
         for (QChar character : check.error())
             EXPECT_NE(character.category(), QChar::Other_Control) << "shown in the message";
     }
-    EXPECT_TRUE(CheckCatalogue(TwoStars("Cep Kr\xC3\xBCger 60A \xF0\x9F\x8C\x9E")).accepted());
+    EXPECT_TRUE(
+        model::CheckCatalogue(TwoStars("Cep Kr\xC3\xBCger 60A \xF0\x9F\x8C\x9E")).accepted());
 }
 
 TEST(CatalogueNames, AreTheSameWhenTheyDifferOnlyInCaseUnicodeSpellingOrUnseenCharacters) {
@@ -398,10 +399,10 @@ TEST(CatalogueNames, AreTheSameWhenTheyDifferOnlyInCaseUnicodeSpellingOrUnseenCh
         SCOPED_TRACE(c.name);
         QByteArray bytes = TwoStars(QByteArray(c.second));
         bytes.replace(0, 5, c.first); // the first star's name in place of "Sonne"
-        const CatalogueCheck check = CheckCatalogue(bytes);
+        const model::CatalogueCheck check = model::CheckCatalogue(bytes);
         EXPECT_EQ(check.accepted(), !c.same) << check.error().toStdString();
         if (check.accepted()) { // the names as the program reads them differ as the check found
-            EXPECT_NE(uhrd::StarNameKey(check.lines[0]), uhrd::StarNameKey(check.lines[9]));
+            EXPECT_NE(model::StarNameKey(check.lines[0]), model::StarNameKey(check.lines[9]));
         }
         if (c.same) {
             EXPECT_EQ(check.line, 10);
@@ -434,7 +435,7 @@ TEST(CatalogueNames, InvisibleNamesAreRefused) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const CatalogueCheck check = CheckCatalogue(TwoStars(c.text));
+        const model::CatalogueCheck check = model::CheckCatalogue(TwoStars(c.text));
         EXPECT_EQ(check.accepted(), !c.refused) << check.error().toStdString();
         if (c.refused) {
             EXPECT_EQ(check.line, 10);
@@ -457,7 +458,7 @@ TEST(CatalogueNames, LongRunsOfExpandingCharactersAreCompared) {
     }
     QByteArray bytes = TwoStars(second);
     bytes.replace(0, 5, first);
-    const CatalogueCheck check = CheckCatalogue(bytes);
+    const model::CatalogueCheck check = model::CheckCatalogue(bytes);
     EXPECT_EQ(check.line, 10) << check.error().left(200).toStdString();
     EXPECT_TRUE(check.fault.contains(QStringLiteral("steht schon in Zeile 1")));
 }
@@ -465,7 +466,7 @@ TEST(CatalogueNames, LongRunsOfExpandingCharactersAreCompared) {
 TEST(CatalogueCheck, EmbeddedCatalogueIsAccepted) {
     QFile file(QStringLiteral(HRD_FIXTURES "/../../resources/catalogue.txt"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const CatalogueCheck check = CheckCatalogue(file.readAll());
+    const model::CatalogueCheck check = model::CheckCatalogue(file.readAll());
     EXPECT_TRUE(check.accepted()) << check.error().toStdString();
     EXPECT_EQ(check.lines.size(), 16443);
 }
@@ -502,7 +503,7 @@ TEST(CatalogueClassLine, IsALetterAndADigitOrEmpty) {
         SCOPED_TRACE(c.name);
         QByteArray bytes = TwoStars("CMa Alpha,Sirius");
         bytes.replace(bytes.lastIndexOf("A1"), 2, c.text);
-        const CatalogueCheck check = CheckCatalogue(bytes);
+        const model::CatalogueCheck check = model::CheckCatalogue(bytes);
         if (*c.saying == '\0') {
             EXPECT_TRUE(check.accepted()) << check.error().toStdString();
             EXPECT_EQ(check.lines[17], QString::fromUtf8(c.text));
@@ -521,20 +522,20 @@ TEST(CatalogueClassLine, IsALetterAndADigitOrEmpty) {
 TEST(CatalogueCheck, LineEndsOfACarriageReturnAloneAreNamed) {
     QByteArray crOnly = SunWith(0, "");
     crOnly.replace('\n', '\r');
-    const CatalogueCheck old = CheckCatalogue(crOnly);
+    const model::CatalogueCheck old = model::CheckCatalogue(crOnly);
     ASSERT_FALSE(old.accepted());
     EXPECT_EQ(old.line, 0);
     EXPECT_TRUE(old.fault.contains(QStringLiteral("CR allein"))) << old.fault.toStdString();
 
     // One stray CR in a file of LF lines: named at its line.
-    const CatalogueCheck stray = CheckCatalogue(TwoStars(QByteArray("Vega\rB")));
+    const model::CatalogueCheck stray = model::CheckCatalogue(TwoStars(QByteArray("Vega\rB")));
     ASSERT_FALSE(stray.accepted());
     EXPECT_EQ(stray.line, 10);
     EXPECT_TRUE(stray.fault.contains(QStringLiteral("CR ohne folgendes LF")));
 
     QByteArray endsInCr = SunWith(0, "");
     endsInCr.back() = '\r';
-    EXPECT_FALSE(CheckCatalogue(endsInCr).accepted());
+    EXPECT_FALSE(model::CheckCatalogue(endsInCr).accepted());
 }
 
 } // namespace

@@ -16,8 +16,8 @@
 #include <unistd.h>
 #include <vector>
 
+using model::CatalogueCheck;
 using platform::ReadCatalogueFile;
-using uhrd::CatalogueCheck;
 
 namespace {
 
@@ -31,11 +31,11 @@ QByteArray Sun() {
 }
 
 TEST(CatalogueFile, IsReadAndNamedInItsRefusal) {
-    const CatalogueCheck good = ReadCatalogueFile(Fixture("good.txt"));
+    const model::CatalogueCheck good = ReadCatalogueFile(Fixture("good.txt"));
     EXPECT_TRUE(good.accepted());
     EXPECT_EQ(good.lines.size(), 90);
 
-    const CatalogueCheck bad = ReadCatalogueFile(Fixture("bad-number.txt"));
+    const model::CatalogueCheck bad = ReadCatalogueFile(Fixture("bad-number.txt"));
     ASSERT_FALSE(bad.accepted());
     EXPECT_TRUE(bad.error().contains(QStringLiteral("bad-number.txt")));
     EXPECT_TRUE(bad.error().contains(QStringLiteral("Zeile 16: ")));
@@ -44,7 +44,7 @@ TEST(CatalogueFile, IsReadAndNamedInItsRefusal) {
 TEST(CatalogueFile, MissingFileAndFolderAreRefused) {
     const QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
-    const CatalogueCheck missing = ReadCatalogueFile(folder.filePath("nichts.txt"));
+    const model::CatalogueCheck missing = ReadCatalogueFile(folder.filePath("nichts.txt"));
     EXPECT_FALSE(missing.accepted());
     EXPECT_TRUE(missing.error().contains(QStringLiteral("nichts.txt")));
     EXPECT_FALSE(ReadCatalogueFile(folder.path()).accepted());
@@ -58,9 +58,9 @@ TEST(CatalogueFile, TooLargeIsRefusedByItsSize) {
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     // A sparse file: a good star, then zeros up to one byte beyond the bound.
     file.write(Sun());
-    ASSERT_TRUE(file.resize(uhrd::MaxCatalogueBytes + 1));
+    ASSERT_TRUE(file.resize(model::MaxCatalogueBytes + 1));
     file.close();
-    const CatalogueCheck check = ReadCatalogueFile(path);
+    const model::CatalogueCheck check = ReadCatalogueFile(path);
     EXPECT_FALSE(check.accepted());
     EXPECT_EQ(check.line, 0);
     EXPECT_TRUE(check.fault.contains(QStringLiteral("200 MB")));
@@ -93,7 +93,7 @@ TEST_F(CatalogueKinds, OnlyRegularFilesAndStandardInputAreRead) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         // A pipe without a writer is refused at once, not waited on.
-        const CatalogueCheck check = ReadCatalogueFile(path(c.name));
+        const model::CatalogueCheck check = ReadCatalogueFile(path(c.name));
         ASSERT_FALSE(check.accepted());
         EXPECT_TRUE(check.fault.contains(QString::fromUtf8(c.saying))) << check.fault.toStdString();
     }
@@ -108,7 +108,7 @@ TEST_F(CatalogueKinds, DashReadsStandardInput) {
     ASSERT_GE(input, 0);
     const int saved = ::dup(STDIN_FILENO);
     ::dup2(input, STDIN_FILENO);
-    const CatalogueCheck check = ReadCatalogueFile(QStringLiteral("-"));
+    const model::CatalogueCheck check = ReadCatalogueFile(QStringLiteral("-"));
     ::dup2(saved, STDIN_FILENO);
     ::close(saved);
     ::close(input);
@@ -124,11 +124,11 @@ TEST_F(CatalogueKinds, NamesAreUsedByteForByte) {
     const QByteArray sun = Sun();
     ASSERT_EQ(::write(fd, sun.constData(), std::size_t(sun.size())), sun.size());
     ::close(fd);
-    const CatalogueCheck found = ReadCatalogueFile(uhrd::ArgumentText(latin1));
+    const model::CatalogueCheck found = ReadCatalogueFile(model::ArgumentText(latin1));
     EXPECT_TRUE(found.accepted()) << found.error().toStdString();
 
-    const CatalogueCheck other =
-        ReadCatalogueFile(uhrd::ArgumentText(QFile::encodeName(folder.path()) + "/n\xE4.txt"));
+    const model::CatalogueCheck other =
+        ReadCatalogueFile(model::ArgumentText(QFile::encodeName(folder.path()) + "/n\xE4.txt"));
     ASSERT_FALSE(other.accepted());
     EXPECT_TRUE(other.error().contains(QStringLiteral("/n\uFFFD.txt“ wird nicht verwendet: die "
                                                       "Datei gibt es nicht.")))
@@ -136,7 +136,7 @@ TEST_F(CatalogueKinds, NamesAreUsedByteForByte) {
 }
 
 TEST_F(CatalogueKinds, TooLongANameIsToldAsSuch) {
-    const CatalogueCheck check = ReadCatalogueFile(path("") + QString(300, u'k'));
+    const model::CatalogueCheck check = ReadCatalogueFile(path("") + QString(300, u'k'));
     ASSERT_FALSE(check.accepted());
     EXPECT_EQ(check.fault, QStringLiteral("der Dateiname ist zu lang."));
 }

@@ -14,11 +14,11 @@
 #include <string>
 #include <vector>
 
-using uhrd::CatalogueLines;
+using model::CatalogueLines;
 
 namespace {
 
-QStringList Lines(const CatalogueLines& lines) {
+QStringList Lines(const model::CatalogueLines& lines) {
     QStringList all;
     for (const QString& line : lines)
         all << line;
@@ -52,7 +52,7 @@ TEST(CatalogueLines, SplitAsTheCheckReadsAFile) {
          {QString::fromUtf8("Cep Krüger 60A"), QString::fromUtf8("\U0001F31E")}},
     };
     for (const SplitCase& c : cases) {
-        const CatalogueLines lines(c.text, c.from);
+        const model::CatalogueLines lines(c.text, c.from);
         EXPECT_EQ(lines.size(), c.lines.size()) << c.name;
         EXPECT_EQ(Lines(lines), c.lines) << c.name;
         EXPECT_EQ(lines.toStringList(), c.lines) << c.name;
@@ -64,7 +64,7 @@ TEST(CatalogueLines, EveryLineOfManyStarsIsFoundByIndex) {
     QStringList expected;
     for (int i = 0; i < 9 * 40 + 5; ++i)
         expected << QStringLiteral("Zeile %1").arg(i) + QString(i % 7, u' ');
-    const CatalogueLines lines(expected);
+    const model::CatalogueLines lines(expected);
     ASSERT_EQ(lines.size(), expected.size());
     for (int i = 0; i < expected.size(); ++i)
         ASSERT_EQ(lines.at(i), expected[i]) << i;
@@ -72,29 +72,29 @@ TEST(CatalogueLines, EveryLineOfManyStarsIsFoundByIndex) {
     lines.utf8Lines(16, three, 3);
     EXPECT_EQ(three[0], expected[16].toUtf8());
     EXPECT_EQ(three[2], expected[18].toUtf8());
-    EXPECT_EQ(lines, CatalogueLines(expected.join(u'\n').toUtf8()));
-    EXPECT_NE(lines, CatalogueLines(expected.mid(1)));
+    EXPECT_EQ(lines, model::CatalogueLines(expected.join(u'\n').toUtf8()));
+    EXPECT_NE(lines, model::CatalogueLines(expected.mid(1)));
 }
 
 TEST(ReadRecordAt, ReadsUtf8LinesAsTheirText) {
     // Decimal commas, a class line longer than three characters and one that starts outside
     // ASCII, a number line too long for the short path.
     const QString longNumber = QStringLiteral("1.") + QString(100, u'0') + QStringLiteral("1");
-    const CatalogueLines lines(QStringList{
+    const model::CatalogueLines lines(QStringList{
         QStringLiteral("Sonne"), QStringLiteral("0"), QStringLiteral("-0,5"),
         QStringLiteral("-10000"), QStringLiteral("-10000"), QStringLiteral("4.72"),
         QStringLiteral("4,8"), longNumber, QStringLiteral("G2 V"), QStringLiteral("Stern"),
         QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"),
         QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("7"), QString::fromUtf8("Ä1x")});
-    const uhrd::TStarRecord sun = uhrd::ReadRecordAt(lines, 0);
+    const model::TStarRecord sun = model::ReadRecordAt(lines, 0);
     EXPECT_EQ(sun.RA, 0);
     EXPECT_EQ(sun.Dec, -0.5);
-    EXPECT_EQ(sun.PmRA, uhrd::MissingValue);
+    EXPECT_EQ(sun.PmRA, model::MissingValue);
     EXPECT_EQ(sun.AbsMag, 4.72);
     EXPECT_EQ(sun.VisMag, 4.8);
     EXPECT_EQ(sun.Distance, 1.0);
     EXPECT_TRUE(sun.SpClass == u"G2 ");
-    const uhrd::TStarRecord other = uhrd::ReadRecordAt(lines, 9);
+    const model::TStarRecord other = model::ReadRecordAt(lines, 9);
     EXPECT_EQ(other.Distance, 7);
     EXPECT_TRUE(other.SpClass == QString::fromUtf8("Ä1x"));
 }
@@ -133,9 +133,10 @@ TEST(ReadRecordAt, NumbersAsParseRealReadsThem) {
         texts << text;
     }
     for (const QString& text : texts) {
-        const uhrd::TStarRecord record = uhrd::ReadRecordAt(
-            CatalogueLines(QStringList{"Stern", text, "0", "0", "0", "0", "0", "0", "G2"}), 0);
-        const double expected = uhrd::ParseReal(text);
+        const model::TStarRecord record = model::ReadRecordAt(
+            model::CatalogueLines(QStringList{"Stern", text, "0", "0", "0", "0", "0", "0", "G2"}),
+            0);
+        const double expected = model::ParseReal(text);
         EXPECT_EQ(record.RA, expected) << text.toStdString();
         EXPECT_EQ(std::signbit(record.RA), std::signbit(expected)) << text.toStdString();
     }
@@ -178,30 +179,30 @@ TEST(ValueLines, CheckAndReaderAgreeOnEveryLine) {
     // A star without missing values; the text goes into value line k, and where it reads as the
     // mark of a value not given, into the line that is missing only together with it as well.
     const QStringList given = {"Stern", "1", "2", "3", "4", "5", "6", "7", "G2"};
-    for (int k = 0; k < uhrd::ValueLineCount; ++k) {
-        const uhrd::ValueLine& line = uhrd::ValueLines[std::size_t(k)];
+    for (int k = 0; k < model::ValueLineCount; ++k) {
+        const model::ValueLine& line = model::ValueLines[std::size_t(k)];
         for (const char* text : texts) {
             SCOPED_TRACE(std::string(line.name) + " \"" + text + '"');
             QStringList star = given;
             star[1 + k] = QString::fromUtf8(text);
             double value = 0;
-            const bool form = uhrd::ReadCatalogueNumber(QStringView(star[1 + k]), &value);
-            if (form && value == uhrd::MissingValue && line.missingWith >= 0)
+            const bool form = model::ReadCatalogueNumber(QStringView(star[1 + k]), &value);
+            if (form && value == model::MissingValue && line.missingWith >= 0)
                 star[1 + line.missingWith] = star[1 + k];
-            const uhrd::CatalogueCheck check = uhrd::CheckCatalogue(star.join(u'\n').toUtf8());
-            EXPECT_EQ(check.accepted(), form && uhrd::MakesSense(line, value))
+            const model::CatalogueCheck check = model::CheckCatalogue(star.join(u'\n').toUtf8());
+            EXPECT_EQ(check.accepted(), form && model::MakesSense(line, value))
                 << check.error().toStdString();
             if (!check.accepted()) {
                 EXPECT_EQ(check.line, 2 + k);
                 continue;
             }
-            const uhrd::TStarRecord record = uhrd::ReadRecordAt(check.lines, 0);
+            const model::TStarRecord record = model::ReadRecordAt(check.lines, 0);
             EXPECT_EQ(record.*line.member, value);
             EXPECT_EQ(std::signbit(record.*line.member), std::signbit(value));
             // The other lines stay where they are.
-            for (int other = 0; other < uhrd::ValueLineCount; ++other) {
+            for (int other = 0; other < model::ValueLineCount; ++other) {
                 if (other != k && star[1 + other] == given[1 + other]) {
-                    EXPECT_EQ(record.*uhrd::ValueLines[std::size_t(other)].member, other + 1);
+                    EXPECT_EQ(record.*model::ValueLines[std::size_t(other)].member, other + 1);
                 }
             }
         }
@@ -211,7 +212,7 @@ TEST(ValueLines, CheckAndReaderAgreeOnEveryLine) {
 // A set over a list of texts, as the catalogue check and the star list keep one.
 struct FoldedTexts {
     QStringList texts;
-    uhrd::FoldedSet set{[this](qsizetype item) { return texts[item].toCaseFolded(); }};
+    model::FoldedSet set{[this](qsizetype item) { return texts[item].toCaseFolded(); }};
     qsizetype add(const QString& text) {
         texts << text;
         return set.insert(texts.size() - 1, text.toCaseFolded());

@@ -17,9 +17,9 @@
 #include <gtest/gtest.h>
 #include <optional>
 
-using uhrd::CommandLine;
-using uhrd::ParseCommandLine;
-using uhrd::StarFilter;
+using model::CommandLine;
+using model::ParseCommandLine;
+using model::StarFilter;
 
 namespace {
 
@@ -31,7 +31,7 @@ QStringList Arguments(std::initializer_list<const char*> texts) {
 }
 
 // The options in a short text, in the order the run takes them.
-std::string Describe(const CommandLine& o) {
+std::string Describe(const model::CommandLine& o) {
     QStringList parts;
     if (o.help)
         parts << "help";
@@ -149,7 +149,7 @@ class GoodCommandLines : public testing::TestWithParam<GoodCase> {};
 
 TEST_P(GoodCommandLines, GiveTheirSteps) {
     const GoodCase& c = GetParam();
-    const uhrd::ParsedCommandLine parsed = ParseCommandLine(Arguments(c.arguments));
+    const model::ParsedCommandLine parsed = model::ParseCommandLine(Arguments(c.arguments));
     ASSERT_TRUE(parsed.error.isEmpty()) << parsed.error.toStdString();
     EXPECT_EQ(Describe(parsed.options), c.options);
     EXPECT_EQ(parsed.options.withoutWindow(), c.withoutWindow);
@@ -229,7 +229,7 @@ class BadCommandLines : public testing::TestWithParam<BadCase> {};
 
 TEST_P(BadCommandLines, GiveOneClearLine) {
     const BadCase& c = GetParam();
-    const uhrd::ParsedCommandLine parsed = ParseCommandLine(Arguments(c.arguments));
+    const model::ParsedCommandLine parsed = model::ParseCommandLine(Arguments(c.arguments));
     EXPECT_TRUE(parsed.error.contains(QString::fromUtf8(c.saying))) << parsed.error.toStdString();
     EXPECT_FALSE(parsed.error.contains(u'\n'));
     EXPECT_FALSE(parsed.options.withoutWindow()) << "nothing of a bad line is run";
@@ -242,10 +242,10 @@ TEST(CommandLine, WorksheetNamesAtMostThirtyStars) {
     QStringList arguments = {QStringLiteral("--worksheet"), QStringLiteral("a.pdf")};
     for (int i = 0; i < 30; ++i)
         arguments << QStringLiteral("--star") << QStringLiteral("Stern %1").arg(i);
-    EXPECT_TRUE(ParseCommandLine(arguments).error.isEmpty());
+    EXPECT_TRUE(model::ParseCommandLine(arguments).error.isEmpty());
     arguments << QStringLiteral("--star") << QStringLiteral("Stern 30");
     EXPECT_EQ(
-        ParseCommandLine(arguments).error,
+        model::ParseCommandLine(arguments).error,
         QStringLiteral("Ein Arbeitsblatt nimmt höchstens 30 Sterne; --star steht 31-mal da."));
 }
 
@@ -280,7 +280,7 @@ TEST(CommandLine, RunsEndBeforeQtStartsOrGoOnWithOrWithoutTheWindow) {
         std::FILE* out = std::tmpfile();
         std::FILE* err = std::tmpfile();
         ASSERT_TRUE(out && err);
-        const uhrd::PreparedRun run = uhrd::PrepareRun(Arguments(c.arguments), out, err);
+        const cli::PreparedRun run = cli::PrepareRun(Arguments(c.arguments), out, err);
         const long printed = std::ftell(out);
         const long told = std::ftell(err);
         std::fclose(out);
@@ -297,7 +297,7 @@ TEST(CommandLine, RunsEndBeforeQtStartsOrGoOnWithOrWithoutTheWindow) {
 }
 
 TEST(CommandLine, UsageNamesEveryOption) {
-    const QString usage = uhrd::UsageText();
+    const QString usage = model::UsageText();
     for (const char* option : {"--catalogue", "--overlays", "--select", "--star", "--plot",
                                "--render", "--scale", "--page", "--list", "--details", "--csv",
                                "--worksheet", "--stars", "--help", "--version"})
@@ -309,12 +309,13 @@ TEST(CommandLine, UsageNamesEveryOption) {
 
 TEST(CommandLine, VersionInLongAndShortForm) {
     for (const char* form : {"--version", "-v"}) {
-        const uhrd::ParsedCommandLine parsed = ParseCommandLine(Arguments({"--list", form}));
+        const model::ParsedCommandLine parsed =
+            model::ParseCommandLine(Arguments({"--list", form}));
         EXPECT_TRUE(parsed.error.isEmpty()) << form;
         EXPECT_TRUE(parsed.options.version) << form;
         EXPECT_FALSE(parsed.options.withoutWindow()) << "the version alone is printed";
     }
-    EXPECT_EQ(uhrd::VersionText(QStringLiteral("1.2.3")), QStringLiteral("hrd 1.2.3\n"));
+    EXPECT_EQ(model::VersionText(QStringLiteral("1.2.3")), QStringLiteral("hrd 1.2.3\n"));
 }
 
 // --star in a window on the fixture catalogue, after a selection.
@@ -374,7 +375,7 @@ TEST_P(StarChoices, FindTheRowOrSayWhyNot) {
         }
         window->Button2->click();
     }
-    const uhrd::StarChoice choice = uhrd::ChooseStar(*window, QString::fromUtf8(c.query));
+    const cli::StarChoice choice = cli::ChooseStar(*window, QString::fromUtf8(c.query));
     if (c.star) {
         ASSERT_GE(choice.row, 0) << choice.error;
         EXPECT_EQ(window->listedStars().at(choice.row), QString::fromUtf8(c.star));

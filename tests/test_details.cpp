@@ -9,7 +9,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 
-using namespace uhrd;
+using namespace model;
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -44,9 +44,9 @@ class SpectralClassTest : public testing::TestWithParam<ClassCase> {};
 TEST_P(SpectralClassTest, IndexDigitAndPosition) {
     const ClassCase& c = GetParam();
     const QStringView text(c.spClass);
-    EXPECT_EQ(ClassIndex(text), c.index);
-    EXPECT_EQ(SubclassDigit(text), c.digit);
-    EXPECT_EQ(SpectralPosition(text), c.position);
+    EXPECT_EQ(model::ClassIndex(text), c.index);
+    EXPECT_EQ(model::SubclassDigit(text), c.digit);
+    EXPECT_EQ(model::SpectralPosition(text), c.position);
 }
 
 INSTANTIATE_TEST_SUITE_P(Classes, SpectralClassTest, testing::ValuesIn(ClassCases));
@@ -54,9 +54,9 @@ INSTANTIATE_TEST_SUITE_P(Classes, SpectralClassTest, testing::ValuesIn(ClassCase
 TEST(SpectralPosition, EveryClassOnItsDecimalPosition) {
     for (int i = 0; i < 8; ++i) {
         for (int d = 0; d <= 9; ++d) {
-            const QString spClass = QChar(ClassLetters[i]) + QString::number(d);
+            const QString spClass = QChar(model::ClassLetters[i]) + QString::number(d);
             const double expected = QString(u"%1.%2"_s).arg(i).arg(d).toDouble();
-            EXPECT_EQ(SpectralPosition(spClass), expected) << spClass.toStdString();
+            EXPECT_EQ(model::SpectralPosition(spClass), expected) << spClass.toStdString();
         }
     }
 }
@@ -94,7 +94,7 @@ class AngleTextTest : public testing::TestWithParam<AngleCase> {};
 
 TEST_P(AngleTextTest, WritesWholeMinutesSeconds) {
     const AngleCase& c = GetParam();
-    const QString text = c.hours ? HoursToHMS(c.value) : DegreesToDMS(c.value);
+    const QString text = c.hours ? model::HoursToHMS(c.value) : model::DegreesToDMS(c.value);
     EXPECT_EQ(text, QString::fromUtf8(c.expected));
 }
 
@@ -104,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(Angles, AngleTextTest, testing::ValuesIn(AngleCases),
                          });
 
 TEST(DegreesToDMS, DegreeSignIsU00B0) {
-    EXPECT_EQ(DegreesToDMS(2).at(1), QChar(0x00B0));
+    EXPECT_EQ(model::DegreesToDMS(2).at(1), QChar(0x00B0));
 }
 
 struct TemperatureCase {
@@ -126,29 +126,29 @@ class TemperatureTest : public testing::TestWithParam<TemperatureCase> {};
 
 TEST_P(TemperatureTest, WholeKelvinBetweenNeighbouringLetters) {
     const TemperatureCase& c = GetParam();
-    EXPECT_EQ(Temperature(c.spClass), c.kelvin);
+    EXPECT_EQ(model::Temperature(c.spClass), c.kelvin);
 }
 
 INSTANTIATE_TEST_SUITE_P(Classes, TemperatureTest, testing::ValuesIn(TemperatureCases));
 
 TEST(DeriveSolarQuantities, SunIsExactlyOne) {
-    const SolarQuantities sun = DeriveSolarQuantities(4.72, 5740);
+    const model::SolarQuantities sun = model::DeriveSolarQuantities(4.72, 5740);
     EXPECT_EQ(sun.L, 1);
     EXPECT_EQ(sun.R, 1);
     EXPECT_EQ(sun.M, 1);
 }
 
 TEST(DeriveSolarQuantities, BrightAndFaintStars) {
-    const SolarQuantities sirius = DeriveSolarQuantities(1.4, 9490);
+    const model::SolarQuantities sirius = model::DeriveSolarQuantities(1.4, 9490);
     EXPECT_NEAR(sirius.L, 21.2814, 5e-5);
     EXPECT_NEAR(sirius.R, 1.6877, 5e-5);
     EXPECT_NEAR(sirius.M, 2.3957, 5e-5);
-    const SolarQuantities faint = DeriveSolarQuantities(19, 3070);
+    const model::SolarQuantities faint = model::DeriveSolarQuantities(19, 3070);
     EXPECT_NEAR(faint.L, 0.0000019409, 5e-11);
     EXPECT_NEAR(faint.R, 0.0048702, 5e-8);
     EXPECT_NEAR(faint.M, 0.023335, 5e-7);
-    EXPECT_NEAR(DeriveSolarQuantities(2.22, 6800).L, 10, 1e-12);
-    EXPECT_NEAR(DeriveSolarQuantities(9.72, 5740).L, 0.01, 1e-15);
+    EXPECT_NEAR(model::DeriveSolarQuantities(2.22, 6800).L, 10, 1e-12);
+    EXPECT_NEAR(model::DeriveSolarQuantities(9.72, 5740).L, 0.01, 1e-15);
 }
 
 struct SolarTextCase {
@@ -182,14 +182,14 @@ class SolarTextTest : public testing::TestWithParam<SolarTextCase> {};
 
 TEST_P(SolarTextTest, DecimalsBySize) {
     const SolarTextCase& c = GetParam();
-    EXPECT_EQ(SolarText(c.value), QString::fromUtf8(c.expected));
+    EXPECT_EQ(model::SolarText(c.value), QString::fromUtf8(c.expected));
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, SolarTextTest, testing::ValuesIn(SolarTextCases));
 
-TStarRecord Record(double ra, double dec, double absMag, double visMag, double distance,
-                   QStringView spClass) {
-    TStarRecord r;
+model::TStarRecord Record(double ra, double dec, double absMag, double visMag, double distance,
+                          QStringView spClass) {
+    model::TStarRecord r;
     r.RA = ra;
     r.Dec = dec;
     r.AbsMag = absMag;
@@ -216,7 +216,7 @@ QString LineOf(const QStringList& lines, const QString& label) {
 }
 
 TEST(DetailLines, Sun) {
-    EXPECT_EQ(DetailLines(u"Sonne"_s, Record(0, 0, 4.72, 4.8, 0, u"G2")),
+    EXPECT_EQ(model::DetailLines(u"Sonne"_s, Record(0, 0, 4.72, 4.8, 0, u"G2")),
               Lines({"Sternname\tSonne", "Rektaszension\t0h0'0\"", "Deklination\t0°0'0\"",
                      "absolute Helligkeit\t4,72 mag", "visuelle Helligkeit\t4,8 mag",
                      "Entfernung\t0 ly", "Spektralklasse\tG2", "Temperatur\t5740 K",
@@ -225,7 +225,7 @@ TEST(DetailLines, Sun) {
 
 TEST(DetailLines, Sirius) {
     EXPECT_EQ(
-        DetailLines(u"CMa Alpha,Sirius"_s, Record(6.7525, -16.7161, 1.4, -1.46, 8.7, u"A1")),
+        model::DetailLines(u"CMa Alpha,Sirius"_s, Record(6.7525, -16.7161, 1.4, -1.46, 8.7, u"A1")),
         Lines({"Sternname\tCMa Alpha,Sirius", "Rektaszension\t6h45'9\"", "Deklination\t-16°42'58\"",
                "absolute Helligkeit\t1,4 mag", "visuelle Helligkeit\t-1,46 mag",
                "Entfernung\t8,7 ly", "Spektralklasse\tA1", "Temperatur\t9490 K",
@@ -233,7 +233,8 @@ TEST(DetailLines, Sirius) {
 }
 
 TEST(DetailLines, FaintStarShowsFineDecimals) {
-    const QStringList lines = DetailLines(u"Aql ,+4 4048 B"_s, Record(0, 0, 19, 10, 19, u"M9"));
+    const QStringList lines =
+        model::DetailLines(u"Aql ,+4 4048 B"_s, Record(0, 0, 19, 10, 19, u"M9"));
     EXPECT_EQ(LineOf(lines, u"Temperatur"_s), u"Temperatur\t3070 K"_s);
     EXPECT_EQ(LineOf(lines, u"Leuchtkraft"_s), u"Leuchtkraft\t0,000002 L(Sonne)"_s);
     EXPECT_EQ(LineOf(lines, u"Radius"_s), u"Radius\t0,00487 R(Sonne)"_s);
@@ -242,42 +243,46 @@ TEST(DetailLines, FaintStarShowsFineDecimals) {
 
 TEST(DetailLines, LuminosityOnTheBounds) {
     const QStringList lines =
-        DetailLines(u"And Omega,BD+44 307"_s, Record(0, 0, 2.22, 4.83, 92, u"F5"));
+        model::DetailLines(u"And Omega,BD+44 307"_s, Record(0, 0, 2.22, 4.83, 92, u"F5"));
     EXPECT_EQ(LineOf(lines, u"Temperatur"_s), u"Temperatur\t6800 K"_s);
     EXPECT_EQ(LineOf(lines, u"Leuchtkraft"_s), u"Leuchtkraft\t10 L(Sonne)"_s);
     EXPECT_EQ(LineOf(lines, u"Radius"_s), u"Radius\t2,3 R(Sonne)"_s);
     EXPECT_EQ(LineOf(lines, u"Masse"_s), u"Masse\t1,9 M(Sonne)"_s);
-    const QStringList dim = DetailLines(u"x"_s, Record(0, 0, 9.72, 10, 10, u"G2"));
+    const QStringList dim = model::DetailLines(u"x"_s, Record(0, 0, 9.72, 10, 10, u"G2"));
     EXPECT_EQ(LineOf(dim, u"Leuchtkraft"_s), u"Leuchtkraft\t0,01 L(Sonne)"_s);
 }
 
 TEST(DetailLines, MissingValuesDropTheirLines) {
-    const QStringList noVisual = DetailLines(u"a"_s, Record(0, 0, 1, MissingValue, 5, u"G2"));
+    const QStringList noVisual =
+        model::DetailLines(u"a"_s, Record(0, 0, 1, model::MissingValue, 5, u"G2"));
     EXPECT_EQ(noVisual.size(), 10);
     EXPECT_EQ(LineOf(noVisual, u"visuelle Helligkeit"_s), QString());
     EXPECT_EQ(LineOf(noVisual, u"Entfernung"_s), u"Entfernung\t5 ly"_s);
 
     // Only the exact missing value counts, but any negative distance.
-    const QStringList nearMissing = DetailLines(u"b"_s, Record(0, 0, 1, -9999.99, -0.01, u"G2"));
+    const QStringList nearMissing =
+        model::DetailLines(u"b"_s, Record(0, 0, 1, -9999.99, -0.01, u"G2"));
     EXPECT_EQ(nearMissing.size(), 10);
     EXPECT_EQ(LineOf(nearMissing, u"visuelle Helligkeit"_s),
               u"visuelle Helligkeit\t-9999,99 mag"_s);
     EXPECT_EQ(LineOf(nearMissing, u"Entfernung"_s), QString());
 
-    const QStringList neither = DetailLines(u"c"_s, Record(0, 0, 1, MissingValue, -1, u"G2"));
+    const QStringList neither =
+        model::DetailLines(u"c"_s, Record(0, 0, 1, model::MissingValue, -1, u"G2"));
     EXPECT_EQ(neither.size(), 9);
     EXPECT_EQ(neither.at(3), u"absolute Helligkeit\t1 mag"_s);
     EXPECT_EQ(neither.at(4), u"Spektralklasse\tG2"_s);
 }
 
 TEST(DetailLines, EmptyClassCountsAsO) {
-    const QStringList lines = DetailLines(u"d"_s, Record(0, 0, 4.72, 4.8, 1, u""));
+    const QStringList lines = model::DetailLines(u"d"_s, Record(0, 0, 4.72, 4.8, 1, u""));
     EXPECT_EQ(lines.at(6), u"Spektralklasse\t"_s);
     EXPECT_EQ(lines.at(7), u"Temperatur\t50000 K"_s);
 }
 
 TEST(DetailLines, NameShownUnchanged) {
-    const QStringList lines = DetailLines(u"Psc Zeta B "_s, Record(0, 0, 4.72, 4.8, 1, u"G2"));
+    const QStringList lines =
+        model::DetailLines(u"Psc Zeta B "_s, Record(0, 0, 4.72, 4.8, 1, u"G2"));
     EXPECT_EQ(lines.at(0), u"Sternname\tPsc Zeta B "_s);
 }
 
@@ -287,27 +292,27 @@ TEST(DetailLines, NameShownUnchanged) {
 TEST(StarDetails, TextsAreTheDetailLinesValuesAndHiddenOnesAreEmpty) {
     const struct {
         const char* name;
-        TStarRecord record;
+        model::TStarRecord record;
         bool visMagShown;
         bool distanceShown;
     } cases[] = {
         {"AllGiven", Record(6.7525, -16.7161, 1.4, -1.46, 8.7, u"A1"), true, true},
-        {"NoVisualMagnitude", Record(0, 0, 1, MissingValue, 5, u"G2"), false, true},
+        {"NoVisualMagnitude", Record(0, 0, 1, model::MissingValue, 5, u"G2"), false, true},
         {"NegativeDistance", Record(0, 0, 1, 2, -0.01, u"G2"), true, false},
         // As the catalogue writes a star without parallax: absolute magnitude and distance
         // both -10000; the luminosity of such a magnitude is beyond any number.
         {"NoAbsoluteMagnitudeNorDistance",
-         Record(6.6089, 38.445, MissingValue, 5.1, MissingValue, u"N0"), true, false},
+         Record(6.6089, 38.445, model::MissingValue, 5.1, model::MissingValue, u"N0"), true, false},
         {"EmptyClass", Record(0, 0, 4.72, 4.8, 1, u""), true, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const StarDetails details = MakeStarDetails(u"Stern"_s, c.record);
+        const model::StarDetails details = model::MakeStarDetails(u"Stern"_s, c.record);
         EXPECT_EQ(details.visMagShown, c.visMagShown);
         EXPECT_EQ(details.distanceShown, c.distanceShown);
-        const DetailTexts texts = MakeDetailTexts(details);
-        const QStringList lines = DetailLines(u"Stern"_s, c.record);
-        EXPECT_EQ(lines, DetailLines(details));
+        const model::DetailTexts texts = model::MakeDetailTexts(details);
+        const QStringList lines = model::DetailLines(u"Stern"_s, c.record);
+        EXPECT_EQ(lines, model::DetailLines(details));
         const struct {
             const char* label;
             QString text;
@@ -332,7 +337,7 @@ TEST(StarDetails, TextsAreTheDetailLinesValuesAndHiddenOnesAreEmpty) {
                 EXPECT_TRUE(value.text.isEmpty()) << value.label;
             }
         }
-        EXPECT_EQ(std::isfinite(details.solar.L), c.record.AbsMag != MissingValue);
+        EXPECT_EQ(std::isfinite(details.solar.L), c.record.AbsMag != model::MissingValue);
     }
 }
 

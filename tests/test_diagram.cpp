@@ -19,18 +19,18 @@
 
 namespace {
 
-using uhrd::DiagramFrame;
+using model::DiagramFrame;
 
-const DiagramFrame Embedded{109, 47, 442, 600};
+const model::DiagramFrame Embedded{109, 47, 442, 600};
 
 TEST(DiagramFrame, PictureCentredInPaintArea) {
-    const DiagramFrame f = uhrd::FormFrame(QSize(660, 694), QSize(442, 600));
+    const model::DiagramFrame f = model::FormFrame(QSize(660, 694), QSize(442, 600));
     EXPECT_EQ(std::tie(f.ImageLeft, f.ImageTop, f.ImageWidth, f.ImageHeight),
               std::make_tuple(109, 47, 442, 600));
-    const DiagramFrame g = uhrd::FormFrame(QSize(660, 694), QSize(350, 300));
+    const model::DiagramFrame g = model::FormFrame(QSize(660, 694), QSize(350, 300));
     EXPECT_EQ(std::tie(g.ImageLeft, g.ImageTop, g.ImageWidth, g.ImageHeight),
               std::make_tuple(155, 197, 350, 300));
-    const DiagramFrame wide = uhrd::FormFrame(QSize(660, 694), QSize(700, 600));
+    const model::DiagramFrame wide = model::FormFrame(QSize(660, 694), QSize(700, 600));
     EXPECT_EQ(wide.ImageLeft, -20) << "truncated toward zero, not clamped";
 }
 
@@ -47,7 +47,7 @@ TEST(DiagramPoint, PlacesClassAndMagnitude) {
         {"", 0, {109, 247}},       {"S9", 20, {608, 647}},   {"M95", 0, {545, 247}},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(uhrd::DiagramPoint(Embedded, QString::fromLatin1(c.spClass), c.absMag),
+        EXPECT_EQ(model::DiagramPoint(Embedded, QString::fromLatin1(c.spClass), c.absMag),
                   c.expected)
             << c.spClass << " " << c.absMag;
 }
@@ -55,14 +55,14 @@ TEST(DiagramPoint, PlacesClassAndMagnitude) {
 TEST(DiagramPoint, ExactHalvesGoToTheEvenNeighbour) {
     // Width 14: one class is 2 pixels, so x = 2 × s; s = 0.25 never occurs, but a height of
     // 60 makes y = 2 × M + 20, and M = 0.25 gives 20.5, which rounds to 20; 0.75 gives 21.5 → 22.
-    const DiagramFrame f{0, 0, 14, 60};
-    EXPECT_EQ(uhrd::DiagramPoint(f, u"O0", 0.25).y(), 20);
-    EXPECT_EQ(uhrd::DiagramPoint(f, u"O0", 0.75).y(), 22);
+    const model::DiagramFrame f{0, 0, 14, 60};
+    EXPECT_EQ(model::DiagramPoint(f, u"O0", 0.25).y(), 20);
+    EXPECT_EQ(model::DiagramPoint(f, u"O0", 0.75).y(), 22);
     // Height 7: 2 × 7 / 6 keeps its fraction (2.333...), so y = round(7 × M / 30 + 2.333...).
-    const DiagramFrame odd{0, 0, 7, 7};
-    EXPECT_EQ(uhrd::DiagramPoint(odd, u"O0", 0).y(), 2);
-    EXPECT_EQ(uhrd::DiagramPoint(odd, u"O5", 0).x(), 0) << "7 / 7 × 0.5 = 0.5 rounds to 0";
-    EXPECT_EQ(uhrd::DiagramPoint(odd, u"B5", 0).x(), 2) << "1.5 rounds to 2";
+    const model::DiagramFrame odd{0, 0, 7, 7};
+    EXPECT_EQ(model::DiagramPoint(odd, u"O0", 0).y(), 2);
+    EXPECT_EQ(model::DiagramPoint(odd, u"O5", 0).x(), 0) << "7 / 7 × 0.5 = 0.5 rounds to 0";
+    EXPECT_EQ(model::DiagramPoint(odd, u"B5", 0).x(), 2) << "1.5 rounds to 2";
 }
 
 TEST(DiagramPoint, AnyMagnitudeStaysWithinReachWithoutOverflow) {
@@ -84,18 +84,18 @@ TEST(DiagramPoint, AnyMagnitudeStaysWithinReachWithoutOverflow) {
         {"NotGiven", -10000, -199753},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(uhrd::DiagramPoint(Embedded, u"G2", c.absMag).y(), c.y) << c.name;
+        EXPECT_EQ(model::DiagramPoint(Embedded, u"G2", c.absMag).y(), c.y) << c.name;
     // A frame at the ends of the integer range does not overflow either.
-    const DiagramFrame huge{2147483647, 2147483647, 2147483647, 2147483647};
-    EXPECT_EQ(uhrd::DiagramPoint(huge, u"S9", 30), QPoint(Far, Far));
-    const DiagramFrame low{-2147483647 - 1, -2147483647 - 1, 442, 600};
-    EXPECT_EQ(uhrd::DiagramPoint(low, u"O0", 0), QPoint(-Far, -Far));
+    const model::DiagramFrame huge{2147483647, 2147483647, 2147483647, 2147483647};
+    EXPECT_EQ(model::DiagramPoint(huge, u"S9", 30), QPoint(Far, Far));
+    const model::DiagramFrame low{-2147483647 - 1, -2147483647 - 1, 442, 600};
+    EXPECT_EQ(model::DiagramPoint(low, u"O0", 0), QPoint(-Far, -Far));
     // A marker drawn there leaves the picture as it was.
     platform::Bitmap bitmap(660, 694);
     bitmap.image().fill(Qt::white);
     {
         platform::Canvas canvas(bitmap.image());
-        uhrd::DrawMarker(canvas, uhrd::DiagramPoint(Embedded, u"G2", 1e8));
+        uhrd::DrawMarker(canvas, model::DiagramPoint(Embedded, u"G2", 1e8));
     }
     QImage white(660, 694, bitmap.image().format());
     white.fill(Qt::white);
@@ -298,7 +298,7 @@ TEST(ShownDiagram, DrawnAgainGivesExactlyThePaintBoxPixels) {
     EXPECT_EQ(DrawnAgain(after), window->pbox->surface());
     click("Cen Proxima");
     EXPECT_EQ(window->shownDiagram().markers,
-              QList<QPoint>{uhrd::DiagramPoint(Embedded, u"M5", 15.7)});
+              QList<QPoint>{model::DiagramPoint(Embedded, u"M5", 15.7)});
     EXPECT_EQ(DrawnAgain(window->shownDiagram()), window->pbox->surface());
 }
 

@@ -51,7 +51,7 @@ QString Fixture(const char* name) {
 }
 
 QStringList GoodCatalogue() {
-    return uhrd::SplitLines(FileBytes(Fixture("catalogues/good.txt")));
+    return model::SplitLines(FileBytes(Fixture("catalogues/good.txt")));
 }
 
 TEST(TableNumber, FullPrecisionWithDecimalCommaAndNoExponent) {
@@ -71,7 +71,7 @@ TEST(TableNumber, FullPrecisionWithDecimalCommaAndNoExponent) {
         {"Undefined", std::nan(""), ""},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(uhrd::TableNumber(c.value), QString::fromUtf8(c.text)) << c.name;
+        EXPECT_EQ(output::TableNumber(c.value), QString::fromUtf8(c.text)) << c.name;
 }
 
 TEST(TableField, QuotedOnlyWhereTheSeparatorOrAQuoteCouldMisleadASpreadsheet) {
@@ -89,7 +89,7 @@ TEST(TableField, QuotedOnlyWhereTheSeparatorOrAQuoteCouldMisleadASpreadsheet) {
         {"Empty", "", ""},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(uhrd::TableField(QString::fromUtf8(c.text)), QString::fromUtf8(c.field))
+        EXPECT_EQ(output::TableField(QString::fromUtf8(c.text)), QString::fromUtf8(c.field))
             << c.name;
 }
 
@@ -109,7 +109,8 @@ TEST(TableText, TextsThatASpreadsheetWouldRunAsAFormulaGetAnApostrophe) {
         {"Empty", "", ""},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(uhrd::TableText(QString::fromUtf8(c.text)), QString::fromUtf8(c.field)) << c.name;
+        EXPECT_EQ(output::TableText(QString::fromUtf8(c.text)), QString::fromUtf8(c.field))
+            << c.name;
 }
 
 TEST(StarTable, NamesAndClassesAreTextsAndNumbersStayNumbers) {
@@ -122,7 +123,7 @@ TEST(StarTable, NamesAndClassesAreTextsAndNumbersStayNumbers) {
                                    QStringLiteral("-1.46"),
                                    QStringLiteral("8.7"),
                                    QStringLiteral("@1")};
-    const QList<QByteArray> rows = uhrd::StarTable({catalogue[0]}, catalogue).split('\n');
+    const QList<QByteArray> rows = output::StarTable({catalogue[0]}, catalogue).split('\n');
     ASSERT_EQ(rows.size(), 3);
     // The name has a ";" and quotes, so it is quoted as well; the class is a text too.
     EXPECT_TRUE(rows[1].startsWith("\"'=HYPERLINK(\"\"http://x\"\";\"\"y\"\")\";6,7525;"
@@ -139,14 +140,14 @@ TEST(StarTable, ListedStarsOfAFixtureCatalogue) {
             names << catalogue[i];
     const QByteArray expected = FileBytes(Fixture("export/good.csv"));
     ASSERT_FALSE(expected.isEmpty());
-    const QByteArray table = uhrd::StarTable(names, catalogue);
+    const QByteArray table = output::StarTable(names, catalogue);
     EXPECT_EQ(table.toStdString(), expected.toStdString());
 }
 
 TEST(StarTable, RowsFollowTheGivenOrderAndLeaveOutWhatTheDetailsLeaveOut) {
     const QStringList catalogue = GoodCatalogue();
     const QByteArray table =
-        uhrd::StarTable({QStringLiteral("Aur UU"), QStringLiteral("Sonne")}, catalogue);
+        output::StarTable({QStringLiteral("Aur UU"), QStringLiteral("Sonne")}, catalogue);
     const QList<QByteArray> rows = table.split('\n');
     ASSERT_EQ(rows.size(), 4); // header, two rows, nothing after the last line break
     EXPECT_TRUE(table.startsWith("\xEF\xBB\xBFName;"));
@@ -186,7 +187,7 @@ protected:
                                     told.push_back({caption, text});
                                 }});
         window = ShownWindow(GoodCatalogue());
-        uhrd::BindExportKeys(*window, catalogueFile, uhrd::OutputWriters());
+        uhrd::BindExportKeys(*window, catalogueFile, output::OutputWriters());
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
         // A star marked as a click marks it: the saved diagram must show the marker too.
@@ -318,7 +319,7 @@ TEST_F(WindowExport, CtrlESavesTheStarListAsTheTable) {
     EXPECT_EQ(asked[0].caption, QStringLiteral("Sternliste exportieren"));
     EXPECT_EQ(asked[0].suffix, QStringLiteral("csv"));
     EXPECT_EQ(FileBytes(answer).toStdString(),
-              uhrd::StarTable(window->Listbox1->lines(), GoodCatalogue()).toStdString());
+              output::StarTable(window->Listbox1->lines(), GoodCatalogue()).toStdString());
     expectUnchanged();
 }
 
@@ -398,7 +399,7 @@ TEST_F(WindowExport, PdfAndSvgHoldTheTextsAsTextAndTheBackgroundInItsPixels) {
     {
         QFile file(pdf);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(uhrd::ScenePdf(scene, false));
+        file.write(output::ScenePdf(scene, false));
     }
     const QStringList words = PdfText(pdf).split(QRegularExpression(QStringLiteral("\\s+")));
     for (const char* text : {"Temperatur/K", "O", "B", "A", "F", "G", "K", "M", "Leuchtkraft"})
@@ -415,7 +416,7 @@ TEST_F(WindowExport, PdfAndSvgHoldTheTextsAsTextAndTheBackgroundInItsPixels) {
     // One page the diagram's size, 495 x 520.5 points, in whole points.
     EXPECT_TRUE(PdfToolOutput("pdfinfo", {pdf}).contains(u"Page size:       495 x 521 pts"));
 
-    const QString svg = QString::fromUtf8(uhrd::SceneSvg(scene));
+    const QString svg = QString::fromUtf8(output::SceneSvg(scene));
     for (const char* text :
          {">Temperatur/K</text>", ">O</text>", ">M</text>", ">Leuchtkraft</text>"})
         EXPECT_TRUE(svg.contains(QString::fromUtf8(text))) << text;
@@ -430,7 +431,7 @@ TEST_F(WindowExport, ScaledPictureHasTheSunsMarkerAtNTimesItsPlace) {
     window->Listbox1->onClick();
     const uhrd::ShownDiagram shown = uhrd::TakeShownDiagram(*window);
     for (int n = 1; n <= 4; ++n) {
-        const QImage picture = uhrd::PictureAtScale(shown, n);
+        const QImage picture = output::PictureAtScale(shown, n);
         ASSERT_EQ(picture.size(), QSize(660 * n, 694 * n)) << n;
         // The marker's fill: the pure yellow near the Sun's place.
         double sumX = 0, sumY = 0;
@@ -455,11 +456,11 @@ TEST_F(WindowExport, ScaledPictureHasTheSunsMarkerAtNTimesItsPlace) {
             EXPECT_GE(extent, n == 1 ? 5 : 5 * n - 2) << n;
         }
     }
-    EXPECT_EQ(uhrd::PictureAtScale(shown, 1), window->pbox->surface());
+    EXPECT_EQ(output::PictureAtScale(shown, 1), window->pbox->surface());
 }
 
 TEST_F(WindowExport, PrintKeyFollowsTheExportKeys) {
-    uhrd::BindPrintKey(*window, {}, uhrd::OutputWriters());
+    uhrd::BindPrintKey(*window, {}, output::OutputWriters());
     const QAction* print = window->actions().back();
     EXPECT_EQ(print->text(), QStringLiteral("Drucken…"));
     EXPECT_EQ(print->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
@@ -468,7 +469,7 @@ TEST_F(WindowExport, PrintKeyFollowsTheExportKeys) {
 
 TEST_F(WindowExport, CtrlPPrintsTheDiagramCentredAtTheFixedScale) {
     ASSERT_TRUE(HavePdfTools()) << "poppler-utils: scripts/install-deps.sh test";
-    uhrd::BindPrintKey(*window, {}, uhrd::OutputWriters());
+    uhrd::BindPrintKey(*window, {}, output::OutputWriters());
     const QString pdf = folder.filePath(QStringLiteral("druck.pdf"));
     int asks = 0;
     bool accept = false;
@@ -514,7 +515,7 @@ TEST_F(WindowExport, CtrlPPrintsTheDiagramCentredAtTheFixedScale) {
 // Printed into a file, the printout is an output as every other: written whole or not at all,
 // and a failure is told with the system's reason. The print dialog's choice goes to the printer.
 TEST_F(WindowExport, PrintoutIntoAFileIsWrittenWholeOrNotAtAll) {
-    uhrd::BindPrintKey(*window, catalogueFile, uhrd::OutputWriters());
+    uhrd::BindPrintKey(*window, catalogueFile, output::OutputWriters());
     QString into;
     uhrd::SetPrintDialog({[&](QWidget*, QPrinter& printer) {
         printer.setOutputFormat(QPrinter::PdfFormat);
@@ -618,7 +619,7 @@ TEST_F(WindowExport, TheCatalogueFileIsNotSavedOver) {
     };
     // "In PDF-Datei drucken" onto the file: Qt's print dialog asks whether to overwrite it; the
     // answer yes does not overwrite the catalogue.
-    uhrd::BindPrintKey(*window, catalogueFile, uhrd::OutputWriters());
+    uhrd::BindPrintKey(*window, catalogueFile, output::OutputWriters());
     uhrd::SetPrintDialog({[&](QWidget*, QPrinter& printer) {
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(answer);

@@ -32,41 +32,41 @@ TEST(ArgumentText, GivesBackEveryArgumentByteForByte) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const QString text = uhrd::ArgumentText(c.bytes);
+        const QString text = model::ArgumentText(c.bytes);
         EXPECT_EQ(text, QString::fromUtf16(c.text));
-        EXPECT_EQ(uhrd::NativeName(text), c.bytes);
+        EXPECT_EQ(model::NativeName(text), c.bytes);
     }
 }
 
 TEST(ArgumentText, EveryByteAfterAValidPrefixComesBack) {
     for (int byte = 0; byte < 256; ++byte) {
         const QByteArray bytes = QByteArray("\xC3\xBC") + char(byte) + "\xF0\x9F\x8C\x9E";
-        EXPECT_EQ(uhrd::NativeName(uhrd::ArgumentText(bytes)), bytes) << byte;
+        EXPECT_EQ(model::NativeName(model::ArgumentText(bytes)), bytes) << byte;
     }
 }
 
 TEST(NativeName, CharactersBeyondTheBasicPlaneAreNoKeptBytes) {
     // U+10080 is written with the surrogates D800 DC80; the second must not become a byte.
     const QString text = QString::fromUcs4(U"a\U00010080");
-    EXPECT_EQ(uhrd::NativeName(text), text.toUtf8());
+    EXPECT_EQ(model::NativeName(text), text.toUtf8());
 }
 
 TEST(ShownName, ShowsKeptBytesAndControlCharactersAsReplacement) {
-    EXPECT_EQ(uhrd::ShownName(uhrd::ArgumentText("k\xE4t.txt")), QStringLiteral("k\uFFFDt.txt"));
-    EXPECT_EQ(uhrd::ShownName(QStringLiteral("a\tb\x1B[31m")),
+    EXPECT_EQ(model::ShownName(model::ArgumentText("k\xE4t.txt")), QStringLiteral("k\uFFFDt.txt"));
+    EXPECT_EQ(model::ShownName(QStringLiteral("a\tb\x1B[31m")),
               QStringLiteral("a\uFFFDb\uFFFD[31m"));
-    EXPECT_EQ(uhrd::ShownName(QStringLiteral("Krüger")), QStringLiteral("Krüger"));
+    EXPECT_EQ(model::ShownName(QStringLiteral("Krüger")), QStringLiteral("Krüger"));
 }
 
 TEST(Utf8, CharacterLengthsAndFirstFault) {
-    EXPECT_EQ(uhrd::Utf8CharacterLength("a"), 1);
-    EXPECT_EQ(uhrd::Utf8CharacterLength("\xC3\xBC"), 2);
-    EXPECT_EQ(uhrd::Utf8CharacterLength("\xE2\x82\xAC"), 3);
-    EXPECT_EQ(uhrd::Utf8CharacterLength("\xF0\x9F\x8C\x9E"), 4);
-    EXPECT_EQ(uhrd::Utf8CharacterLength("\xF0\x9F\x8C"), 0);
-    EXPECT_EQ(uhrd::Utf8CharacterLength(""), 0);
-    EXPECT_EQ(uhrd::FirstInvalidUtf8("ab\xC3\xBC\xFF"), 4);
-    EXPECT_EQ(uhrd::FirstInvalidUtf8("ab\xC3\xBC"), -1);
+    EXPECT_EQ(model::Utf8CharacterLength("a"), 1);
+    EXPECT_EQ(model::Utf8CharacterLength("\xC3\xBC"), 2);
+    EXPECT_EQ(model::Utf8CharacterLength("\xE2\x82\xAC"), 3);
+    EXPECT_EQ(model::Utf8CharacterLength("\xF0\x9F\x8C\x9E"), 4);
+    EXPECT_EQ(model::Utf8CharacterLength("\xF0\x9F\x8C"), 0);
+    EXPECT_EQ(model::Utf8CharacterLength(""), 0);
+    EXPECT_EQ(model::FirstInvalidUtf8("ab\xC3\xBC\xFF"), 4);
+    EXPECT_EQ(model::FirstInvalidUtf8("ab\xC3\xBC"), -1);
 }
 
 } // namespace

@@ -37,7 +37,7 @@ protected:
     }
     void TearDown() override { uhrd::ResetSwitchQuestion(); }
 
-    void open(uhrd::CatalogueLines catalogue) {
+    void open(model::CatalogueLines catalogue) {
         window = ShownWindow(std::move(catalogue));
         uhrd::BindFindKey(*window);
         window->activateWindow();

@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 #include <limits>
 
-using namespace uhrd;
+using namespace model;
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -94,7 +94,7 @@ class TextToRealTest : public testing::TestWithParam<ReadCase> {};
 
 TEST_P(TextToRealTest, ReadsCorrectlyRoundedValue) {
     const ReadCase& c = GetParam();
-    EXPECT_EQ(TextToReal(c.text), c.expected) << c.text.left(60).toStdString();
+    EXPECT_EQ(model::TextToReal(c.text), c.expected) << c.text.left(60).toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, TextToRealTest, testing::ValuesIn(ReadCases),
@@ -111,7 +111,7 @@ TEST(TextToReal, AgreesWithStrtodOnMantissaLengthsAroundTheExactPath) {
             const QString text = digits.left(1) + u'.' + digits.mid(1, length - 1) + u'e' +
                                  QString::number(exponent);
             const QByteArray ascii = text.toLatin1();
-            EXPECT_EQ(TextToReal(text), std::strtod(ascii.constData(), nullptr))
+            EXPECT_EQ(model::TextToReal(text), std::strtod(ascii.constData(), nullptr))
                 << ascii.constData();
         }
     }
@@ -120,37 +120,38 @@ TEST(TextToReal, AgreesWithStrtodOnMantissaLengthsAroundTheExactPath) {
 TEST(TextToReal, OverflowThrows) {
     for (const QString& text : {u"1e400"_s, u"-1e400"_s, u"1.7976931348623159e308"_s,
                                 u"1"_s + Repeated('0', 400), u"1e99999999999999999999"_s}) {
-        EXPECT_THROW(TextToReal(text), uhrd::FloatingPointOverflow) << text.toStdString();
+        EXPECT_THROW(model::TextToReal(text), model::FloatingPointOverflow) << text.toStdString();
     }
 }
 
 TEST(TextToReal, OverflowErrorCarriesGermanText) {
     try {
-        TextToReal(u"1e400");
+        model::TextToReal(u"1e400");
         FAIL() << "no overflow raised";
-    } catch (const uhrd::FloatingPointOverflow& error) {
+    } catch (const model::FloatingPointOverflow& error) {
         EXPECT_STREQ(error.what(), "Gleitkommaüberlauf");
     }
 }
 
 TEST(CommaToPoint, ReplacesEveryComma) {
-    EXPECT_EQ(CommaToPoint(u"1,5,2"_s), u"1.5.2"_s);
-    EXPECT_EQ(CommaToPoint(u"-1.46"_s), u"-1.46"_s);
-    EXPECT_EQ(CommaToPoint(QString()), QString());
+    EXPECT_EQ(model::CommaToPoint(u"1,5,2"_s), u"1.5.2"_s);
+    EXPECT_EQ(model::CommaToPoint(u"-1.46"_s), u"-1.46"_s);
+    EXPECT_EQ(model::CommaToPoint(QString()), QString());
 }
 
 TEST(ParseReal, ReadsCommaAsPoint) {
-    EXPECT_EQ(ParseReal(u"1,5"), 1.5);
-    EXPECT_EQ(ParseReal(u"1.5"), 1.5);
-    EXPECT_EQ(ParseReal(u"-,25e1"), -2.5);
-    EXPECT_EQ(ParseReal(u"1,5,"), 0); // a second separator fails like a second point
-    EXPECT_EQ(ParseReal(u"1,5.0"), 0);
-    EXPECT_THROW(ParseReal(u"1,5e400"), uhrd::FloatingPointOverflow);
+    EXPECT_EQ(model::ParseReal(u"1,5"), 1.5);
+    EXPECT_EQ(model::ParseReal(u"1.5"), 1.5);
+    EXPECT_EQ(model::ParseReal(u"-,25e1"), -2.5);
+    EXPECT_EQ(model::ParseReal(u"1,5,"), 0); // a second separator fails like a second point
+    EXPECT_EQ(model::ParseReal(u"1,5.0"), 0);
+    EXPECT_THROW(model::ParseReal(u"1,5e400"), model::FloatingPointOverflow);
 }
 
 TEST(ParseReal, MatchesReadingOfCommaToPoint) {
     for (const ReadCase& c : ReadCases) {
-        EXPECT_EQ(ParseReal(c.text), TextToReal(CommaToPoint(c.text))) << c.name;
+        EXPECT_EQ(model::ParseReal(c.text), model::TextToReal(model::CommaToPoint(c.text)))
+            << c.name;
     }
 }
 
@@ -167,12 +168,12 @@ TEST(ReadsAsNumber, TellsANumberFromAFailedReading) {
     };
     for (const auto& c : cases) {
         const QString text = QString::fromUtf8(c.text);
-        EXPECT_EQ(ReadsAsNumber(text), c.number) << '"' << c.text << '"';
+        EXPECT_EQ(model::ReadsAsNumber(text), c.number) << '"' << c.text << '"';
     }
     // A failed reading gives 0, so every text that reads as another value is a number.
     for (const ReadCase& c : ReadCases) {
         if (c.expected != 0) {
-            EXPECT_TRUE(ReadsAsNumber(c.text)) << c.name;
+            EXPECT_TRUE(model::ReadsAsNumber(c.text)) << c.name;
         }
     }
 }
@@ -217,11 +218,11 @@ TEST(ReadCatalogueNumber, ReadsTheFormAsParseRealAndNothingElse) {
         SCOPED_TRACE(c.text.left(40).toStdString());
         double fromText = 1;
         double fromBytes = 2;
-        EXPECT_EQ(ReadCatalogueNumber(QStringView(c.text), &fromText), c.form);
-        EXPECT_EQ(ReadCatalogueNumber(QByteArrayView(c.text.toUtf8()), &fromBytes), c.form);
+        EXPECT_EQ(model::ReadCatalogueNumber(QStringView(c.text), &fromText), c.form);
+        EXPECT_EQ(model::ReadCatalogueNumber(QByteArrayView(c.text.toUtf8()), &fromBytes), c.form);
         if (!c.form)
             continue;
-        const double expected = ParseReal(c.text);
+        const double expected = model::ParseReal(c.text);
         EXPECT_EQ(fromText, expected);
         EXPECT_EQ(fromBytes, expected);
         EXPECT_EQ(std::signbit(fromText), std::signbit(expected));
@@ -230,8 +231,10 @@ TEST(ReadCatalogueNumber, ReadsTheFormAsParseRealAndNothingElse) {
     // A number of the form too large for a double is told as ParseReal tells it.
     const QString huge = u"1"_s + Repeated('0', 400);
     double value = 0;
-    EXPECT_THROW(ReadCatalogueNumber(QStringView(huge), &value), FloatingPointOverflow);
-    EXPECT_THROW(ReadCatalogueNumber(QByteArrayView(huge.toUtf8()), &value), FloatingPointOverflow);
+    EXPECT_THROW(model::ReadCatalogueNumber(QStringView(huge), &value),
+                 model::FloatingPointOverflow);
+    EXPECT_THROW(model::ReadCatalogueNumber(QByteArrayView(huge.toUtf8()), &value),
+                 model::FloatingPointOverflow);
 }
 
 struct FormatCase {
@@ -291,7 +294,7 @@ class FormatRealTest : public testing::TestWithParam<FormatCase> {};
 
 TEST_P(FormatRealTest, WritesRoundedTrimmedWithComma) {
     const FormatCase& c = GetParam();
-    EXPECT_EQ(FormatReal(c.value, std::uint8_t(c.minWidth), std::uint8_t(c.decimals)),
+    EXPECT_EQ(model::FormatReal(c.value, std::uint8_t(c.minWidth), std::uint8_t(c.decimals)),
               QString::fromUtf8(c.expected));
 }
 

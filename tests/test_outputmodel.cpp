@@ -11,20 +11,20 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 
-using namespace uhrd;
+using namespace model;
 
 namespace {
 
 TEST(PictureFormat, SuffixDecidesLetterCaseIgnored) {
     struct Case {
         const char* name;
-        std::optional<PictureFormat> format;
+        std::optional<model::PictureFormat> format;
     } cases[] = {
-        {"d.png", PictureFormat::Png},
-        {"d.PNG", PictureFormat::Png},
-        {"ordner/d.Pdf", PictureFormat::Pdf},
-        {"d.svg", PictureFormat::Svg},
-        {"archiv.tar.SVG", PictureFormat::Svg},
+        {"d.png", model::PictureFormat::Png},
+        {"d.PNG", model::PictureFormat::Png},
+        {"ordner/d.Pdf", model::PictureFormat::Pdf},
+        {"d.svg", model::PictureFormat::Svg},
+        {"archiv.tar.SVG", model::PictureFormat::Svg},
         {"d.jpg", std::nullopt},
         {"d.jpeg", std::nullopt},
         {"d.svgz", std::nullopt},
@@ -35,12 +35,12 @@ TEST(PictureFormat, SuffixDecidesLetterCaseIgnored) {
         {"", std::nullopt},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(PictureFormatOf(QString::fromUtf8(c.name)), c.format) << c.name;
-    EXPECT_EQ(PictureSuffixes(), QStringLiteral(".png, .pdf und .svg"));
+        EXPECT_EQ(model::PictureFormatOf(QString::fromUtf8(c.name)), c.format) << c.name;
+    EXPECT_EQ(model::PictureSuffixes(), QStringLiteral(".png, .pdf und .svg"));
 }
 
 TEST(MarkerRecord, KeepsTheDrawingOrderWithEachPointAtItsLastDrawing) {
-    MarkerRecord record;
+    model::MarkerRecord record;
     EXPECT_TRUE(record.points().isEmpty());
     for (const QPoint p : {QPoint(1, 1), QPoint(2, 2), QPoint(3, 3), QPoint(1, 1)})
         record.add(p);
@@ -51,7 +51,7 @@ TEST(MarkerRecord, KeepsTheDrawingOrderWithEachPointAtItsLastDrawing) {
 }
 
 TEST(MarkerRecord, PlotRunsOverAndOverStayTheSizeOfOneRun) {
-    MarkerRecord record;
+    model::MarkerRecord record;
     QList<QPoint> run;
     for (int i = 0; i < 500; ++i)
         run.append(QPoint(i % 37, i / 37));
@@ -68,32 +68,32 @@ TEST(StarRegion, ByTheHeightAboveTheMainSequence) {
     struct Case {
         const char* spClass;
         double absMag;
-        StarRegion region;
+        model::StarRegion region;
     } cases[] = {
-        {"G2", 4.72, StarRegion::MainSequence},  // the Sun
-        {"M5", 15.7, StarRegion::MainSequence},  // Proxima Centauri
-        {"B0", -4.19, StarRegion::MainSequence}, // Acrux
-        {"A1", 1.4, StarRegion::MainSequence},   // Sirius
-        {"A2", 11.33, StarRegion::WhiteDwarfs},  // Sirius B
-        {"A4", 11.03, StarRegion::WhiteDwarfs},  // 40 Eridani B
-        {"G5", -0.64, StarRegion::Giants},       // Capella
-        {"K1", -0.3, StarRegion::Giants},        // Arcturus
-        {"M2", -6.4, StarRegion::Supergiants},   // Betelgeuse
-        {"F7", -5.6, StarRegion::Supergiants},   // Polaris
-        {"F0", -4.5, StarRegion::Supergiants},   // on the bound
-        {"F0", -4.4, StarRegion::Giants},
+        {"G2", 4.72, model::StarRegion::MainSequence},  // the Sun
+        {"M5", 15.7, model::StarRegion::MainSequence},  // Proxima Centauri
+        {"B0", -4.19, model::StarRegion::MainSequence}, // Acrux
+        {"A1", 1.4, model::StarRegion::MainSequence},   // Sirius
+        {"A2", 11.33, model::StarRegion::WhiteDwarfs},  // Sirius B
+        {"A4", 11.03, model::StarRegion::WhiteDwarfs},  // 40 Eridani B
+        {"G5", -0.64, model::StarRegion::Giants},       // Capella
+        {"K1", -0.3, model::StarRegion::Giants},        // Arcturus
+        {"M2", -6.4, model::StarRegion::Supergiants},   // Betelgeuse
+        {"F7", -5.6, model::StarRegion::Supergiants},   // Polaris
+        {"F0", -4.5, model::StarRegion::Supergiants},   // on the bound
+        {"F0", -4.4, model::StarRegion::Giants},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(RegionOf(QString::fromLatin1(c.spClass), c.absMag), c.region)
+        EXPECT_EQ(model::RegionOf(QString::fromLatin1(c.spClass), c.absMag), c.region)
             << c.spClass << " " << c.absMag;
     // The dwarfs' magnitudes at the table's classes, and linear in between and beyond.
-    EXPECT_DOUBLE_EQ(MainSequenceMagnitude(4.0), 4.4);
-    EXPECT_DOUBLE_EQ(MainSequenceMagnitude(4.25), 4.75);
-    EXPECT_DOUBLE_EQ(MainSequenceMagnitude(0.0), -7.4);
+    EXPECT_DOUBLE_EQ(model::MainSequenceMagnitude(4.0), 4.4);
+    EXPECT_DOUBLE_EQ(model::MainSequenceMagnitude(4.25), 4.75);
+    EXPECT_DOUBLE_EQ(model::MainSequenceMagnitude(0.0), -7.4);
 }
 
-TStarRecord Star(const char* spClass, double absMag, double visMag, double distance = 10) {
-    TStarRecord record;
+model::TStarRecord Star(const char* spClass, double absMag, double visMag, double distance = 10) {
+    model::TStarRecord record;
     record.SpClass.assign(QString::fromLatin1(spClass));
     record.AbsMag = absMag;
     record.VisMag = visMag;
@@ -101,25 +101,27 @@ TStarRecord Star(const char* spClass, double absMag, double visMag, double dista
     return record;
 }
 
-QList<StarRegion> RegionsOf(const QList<TStarRecord>& stars, const QList<qsizetype>& chosen) {
-    QList<StarRegion> regions;
+QList<model::StarRegion> RegionsOf(const QList<model::TStarRecord>& stars,
+                                   const QList<qsizetype>& chosen) {
+    QList<model::StarRegion> regions;
     for (qsizetype i : chosen)
-        regions.append(RegionOf(stars[i].SpClass.view(), stars[i].AbsMag));
+        regions.append(model::RegionOf(stars[i].SpClass.view(), stars[i].AbsMag));
     return regions;
 }
 
 // A selection with every region: a main sequence from B0 to M8, giants, two supergiants,
 // two white dwarfs.
-QList<TStarRecord> MixedSelection() {
-    QList<TStarRecord> stars;
+QList<model::TStarRecord> MixedSelection() {
+    QList<model::TStarRecord> stars;
     const char* const classes[] = {"B0", "B5", "A0", "A5", "F0", "F5", "G0",
                                    "G5", "K0", "K5", "M0", "M5", "M8"};
     for (const char* spClass : classes)
         for (double below : {0.0, 0.5, 1.0})
-            stars.append(
-                Star(spClass,
-                     MainSequenceMagnitude(SpectralPosition(QString::fromLatin1(spClass))) + below,
-                     8 + below));
+            stars.append(Star(spClass,
+                              model::MainSequenceMagnitude(
+                                  model::SpectralPosition(QString::fromLatin1(spClass))) +
+                                  below,
+                              8 + below));
     for (const char* spClass : {"G8", "K0", "K2", "K5", "M0", "M3"})
         stars.append(Star(spClass, 0.5, 3));
     stars.append(Star("M2", -6.4, 0.5));
@@ -130,24 +132,25 @@ QList<TStarRecord> MixedSelection() {
 }
 
 TEST(WorksheetChoice, SharesTheCountAmongTheRegionsAndSpreadsTheMainSequence) {
-    const QList<TStarRecord> stars = MixedSelection();
+    const QList<model::TStarRecord> stars = MixedSelection();
     for (int count : {5, 12, 24, 30}) {
         SCOPED_TRACE(count);
-        const QList<qsizetype> chosen = ChooseWorksheetStars(stars, count);
+        const QList<qsizetype> chosen = model::ChooseWorksheetStars(stars, count);
         ASSERT_EQ(chosen.size(), count);
         EXPECT_TRUE(std::is_sorted(chosen.begin(), chosen.end())) << "in the list's order";
         EXPECT_EQ(std::adjacent_find(chosen.begin(), chosen.end()), chosen.end()) << "each once";
-        const QList<StarRegion> regions = RegionsOf(stars, chosen);
+        const QList<model::StarRegion> regions = RegionsOf(stars, chosen);
         const int rare = count >= 24 ? 2 : 1;
-        EXPECT_EQ(regions.count(StarRegion::Supergiants), rare);
-        EXPECT_EQ(regions.count(StarRegion::WhiteDwarfs), rare);
-        EXPECT_EQ(regions.count(StarRegion::Giants), std::min(6, (count + 2) / 4));
+        EXPECT_EQ(regions.count(model::StarRegion::Supergiants), rare);
+        EXPECT_EQ(regions.count(model::StarRegion::WhiteDwarfs), rare);
+        EXPECT_EQ(regions.count(model::StarRegion::Giants), std::min(6, (count + 2) / 4));
         // The main sequence from its hottest to its coolest class.
         double hottest = 10, coolest = -1;
         for (qsizetype i : chosen)
-            if (RegionOf(stars[i].SpClass.view(), stars[i].AbsMag) == StarRegion::MainSequence) {
-                hottest = std::min(hottest, SpectralPosition(stars[i].SpClass.view()));
-                coolest = std::max(coolest, SpectralPosition(stars[i].SpClass.view()));
+            if (model::RegionOf(stars[i].SpClass.view(), stars[i].AbsMag) ==
+                model::StarRegion::MainSequence) {
+                hottest = std::min(hottest, model::SpectralPosition(stars[i].SpClass.view()));
+                coolest = std::max(coolest, model::SpectralPosition(stars[i].SpClass.view()));
             }
         EXPECT_DOUBLE_EQ(hottest, 1.0) << "B0";
         EXPECT_DOUBLE_EQ(coolest, 6.8) << "M8";
@@ -170,42 +173,43 @@ TEST(WorksheetChoice, OfStarsNearAClassTheBrightestInTheSky) {
         {"EquallyBright", {"G0", "G2"}, {5, 5}, {0, 1, 3}},
     };
     for (const Case& c : cases) {
-        QList<TStarRecord> stars = {Star("A0", 0.6, 9)};
+        QList<model::TStarRecord> stars = {Star("A0", 0.6, 9)};
         for (int i = 0; i < 2; ++i)
-            stars.append(
-                Star(c.middle[i],
-                     MainSequenceMagnitude(SpectralPosition(QString::fromLatin1(c.middle[i]))),
-                     c.visMag[i]));
+            stars.append(Star(c.middle[i],
+                              model::MainSequenceMagnitude(
+                                  model::SpectralPosition(QString::fromLatin1(c.middle[i]))),
+                              c.visMag[i]));
         stars.append(Star("K5", 7.4, 0));
-        EXPECT_EQ(ChooseWorksheetStars(stars, 3), c.chosen) << c.name;
+        EXPECT_EQ(model::ChooseWorksheetStars(stars, 3), c.chosen) << c.name;
     }
 }
 
 TEST(WorksheetChoice, WithoutDistanceOrMagnitudeNoStarAndNeverMoreThanThereAre) {
-    const QList<TStarRecord> stars = {
-        Star("G2", 4.72, 4.8, 0),           // the Sun: no distance to derive from
-        Star("A1", 1.4, -1.46, 8.7),        // Sirius
-        Star("N0", MissingValue, 5.1, 100), // no absolute magnitude
-        Star("M5", 15.7, 11.2, 4.22),       // Proxima
-        Star("K0", 5.9, 6, MissingValue),   // no distance
+    const QList<model::TStarRecord> stars = {
+        Star("G2", 4.72, 4.8, 0),                  // the Sun: no distance to derive from
+        Star("A1", 1.4, -1.46, 8.7),               // Sirius
+        Star("N0", model::MissingValue, 5.1, 100), // no absolute magnitude
+        Star("M5", 15.7, 11.2, 4.22),              // Proxima
+        Star("K0", 5.9, 6, model::MissingValue),   // no distance
     };
-    EXPECT_EQ(ChooseWorksheetStars(stars, 12), QList<qsizetype>({1, 3}));
-    EXPECT_TRUE(ChooseWorksheetStars({}, 12).isEmpty());
+    EXPECT_EQ(model::ChooseWorksheetStars(stars, 12), QList<qsizetype>({1, 3}));
+    EXPECT_TRUE(model::ChooseWorksheetStars({}, 12).isEmpty());
 }
 
 TEST(WorksheetChoice, RegionsWithoutStarsLeaveTheirShareToTheOthers) {
     // Main sequence only: all twelve from it.
-    QList<TStarRecord> mainOnly;
+    QList<model::TStarRecord> mainOnly;
     for (int i = 0; i < 40; ++i) {
         const QString spClass = QString(QChar(u"BAFGKM"[i % 6])) + QChar(u'0' + i % 10);
         mainOnly.append(Star(spClass.toLatin1().constData(),
-                             MainSequenceMagnitude(SpectralPosition(spClass)), 5 + i * 0.1));
+                             model::MainSequenceMagnitude(model::SpectralPosition(spClass)),
+                             5 + i * 0.1));
     }
-    const QList<qsizetype> chosen = ChooseWorksheetStars(mainOnly, 12);
+    const QList<qsizetype> chosen = model::ChooseWorksheetStars(mainOnly, 12);
     EXPECT_EQ(chosen.size(), 12);
-    EXPECT_EQ(RegionsOf(mainOnly, chosen).count(StarRegion::MainSequence), 12);
+    EXPECT_EQ(RegionsOf(mainOnly, chosen).count(model::StarRegion::MainSequence), 12);
     // The same selection gives the same stars.
-    EXPECT_EQ(ChooseWorksheetStars(mainOnly, 12), chosen);
+    EXPECT_EQ(model::ChooseWorksheetStars(mainOnly, 12), chosen);
 }
 
 } // namespace

@@ -120,7 +120,7 @@ TEST(ErrorReport, DispatchCatchesAndReportsWithTheTitle) {
     });
     bool after = false;
     platform::dispatch([&] {
-        throw uhrd::FloatingPointOverflow();
+        throw model::FloatingPointOverflow();
         after = true;
     });
     platform::resetErrorReporter();

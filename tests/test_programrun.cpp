@@ -6,8 +6,8 @@
 #include "windowfixture.h"
 
 #include "cli/programstart.h"
-#include "output/startable.h"
 #include "model/systemreason.h"
+#include "output/startable.h"
 #include "platform/application.h"
 #include "platform/listbox.h"
 #include "platform/paintbox.h"
@@ -205,7 +205,7 @@ TEST_F(ProgramRun, CsvIsTheStarListTable) {
     const auto window = ShownWindow(FixtureLines("catalogues/good.txt"));
     for (int i = 0; i < 9; ++i)
         EXPECT_TRUE(QString::fromUtf8(rows[i + 1])
-                        .startsWith(uhrd::TableField(window->Listbox1->line(i)) + u';'))
+                        .startsWith(output::TableField(window->Listbox1->line(i)) + u';'))
             << i;
 }
 
@@ -611,7 +611,7 @@ TEST(ProgramStart, RefusedCatalogueForTheWindowIsReportedInAMessageBox) {
     const QString previousTitle = platform::applicationTitle();
     platform::setApplicationTitle(QStringLiteral("Hertzsprung-Russell-Diagramm"));
     const int code =
-        uhrd::RunProgram({QStringLiteral("--catalogue"), Fixture("catalogues/ten-lines.txt")});
+        cli::RunProgram({QStringLiteral("--catalogue"), Fixture("catalogues/ten-lines.txt")});
     platform::setApplicationTitle(previousTitle);
     platform::resetErrorReporter();
     EXPECT_EQ(code, 1);
@@ -664,7 +664,7 @@ protected:
     // The table of the fixture catalogue's star list as the window holds it.
     static QByteArray table() {
         const auto window = ShownWindow(FixtureLines("catalogues/good.txt"));
-        return uhrd::StarTable(window->Listbox1->lines(), window->star6);
+        return output::StarTable(window->Listbox1->lines(), window->star6);
     }
     QByteArray catalogue;
 };
@@ -696,7 +696,7 @@ TEST_F(ProgramFiles, OutputsGoIntoDevicesAndPipesWithoutReplacingThem) {
     EXPECT_EQ(QString::fromUtf8(full.err),
               QStringLiteral("Das Bild wurde nicht gespeichert: „full.pdf“ lässt sich nicht "
                              "schreiben (%1).\n")
-                  .arg(uhrd::SystemReason(ENOSPC)));
+                  .arg(model::SystemReason(ENOSPC)));
     EXPECT_EQ(kind("full.pdf"), mode_t(S_IFCHR));
     EXPECT_FALSE(filesInFolder().join(u' ').contains(QStringLiteral(".hrd-")));
 }
@@ -834,7 +834,7 @@ TEST_F(ProgramFiles, WriteProtectedFileIsRefusedAsTheShellRefusesIt) {
     EXPECT_EQ(QString::fromUtf8(refused.err),
               QStringLiteral("Die Tabelle wurde nicht gespeichert: „ro.csv“ lässt sich nicht "
                              "schreiben (%1).\n")
-                  .arg(uhrd::SystemReason(EACCES)));
+                  .arg(model::SystemReason(EACCES)));
     EXPECT_EQ(bytes("ro.csv"), old);
     const QStringList files = filesInFolder();
     EXPECT_FALSE(files.join(u' ').contains(QStringLiteral(".hrd-")))
@@ -896,7 +896,7 @@ TEST_F(ProgramFiles, FailedWritesToStandardOutputCount) {
     EXPECT_EQ(limited.exitCode, 1);
     EXPECT_EQ(QString::fromUtf8(limited.err),
               QStringLiteral("Die Standardausgabe lässt sich nicht schreiben (%1).\n")
-                  .arg(uhrd::SystemReason(EFBIG)));
+                  .arg(model::SystemReason(EFBIG)));
     if (!makeDevice("full", 1, 7))
         return;
     for (const char* option : {"--list", "--help", "--version"}) {
@@ -906,7 +906,7 @@ TEST_F(ProgramFiles, FailedWritesToStandardOutputCount) {
         EXPECT_EQ(full.exitCode, 1);
         EXPECT_EQ(QString::fromUtf8(full.err),
                   QStringLiteral("Die Standardausgabe lässt sich nicht schreiben (%1).\n")
-                      .arg(uhrd::SystemReason(ENOSPC)));
+                      .arg(model::SystemReason(ENOSPC)));
     }
 }
 

@@ -151,7 +151,7 @@ TEST_F(SaveFile, DevicesAndPipesAreWrittenIntoAndStayWhatTheyAre) {
     if (makeDevice("full", S_IFCHR, 1, 7)) {
         EXPECT_FALSE(WriteWholeFile(path("full"), data, &reason));
         EXPECT_TRUE(reason.contains(
-            QStringLiteral("lässt sich nicht schreiben (%1)").arg(uhrd::SystemReason(ENOSPC))))
+            QStringLiteral("lässt sich nicht schreiben (%1)").arg(model::SystemReason(ENOSPC))))
             << reason.toStdString();
         EXPECT_EQ(kind("full"), mode_t(S_IFCHR));
     }
@@ -218,7 +218,7 @@ TEST_F(SaveFile, FailuresTellTheSystemsReasonAndLeaveNoFile) {
     std::signal(SIGXFSZ, handler);
     EXPECT_FALSE(written);
     EXPECT_EQ(reason, QStringLiteral("„%1“ lässt sich nicht schreiben (%2).")
-                          .arg(path("gross.png"), uhrd::SystemReason(EFBIG)));
+                          .arg(path("gross.png"), model::SystemReason(EFBIG)));
     EXPECT_EQ(contents("gross.png"), "alt");
     EXPECT_EQ(entries(), QStringList{QStringLiteral("gross.png")});
 
@@ -261,7 +261,7 @@ TEST_F(SaveFile, FilesAreWrittenWhereTheShellWouldWriteThem) {
             }
             const QString target = path(c.name);
             const QString refusal = QStringLiteral("„%1“ lässt sich nicht schreiben (%2).")
-                                        .arg(target, uhrd::SystemReason(EACCES));
+                                        .arg(target, model::SystemReason(EACCES));
             // 1: written; 2: refused with the shell's reason; 3: refused otherwise. Plus 4 where
             // the shell writes the twin.
             const int outcome = AsUser(user, [&] {
@@ -330,7 +330,7 @@ TEST_F(SaveFile, FileOfSeveralNamesIsWrittenInPlaceAndStaysOneFile) {
     std::signal(SIGXFSZ, handler);
     EXPECT_FALSE(written);
     EXPECT_EQ(reason, QStringLiteral("„%1“ lässt sich nicht schreiben (%2).")
-                          .arg(path("eins.csv"), uhrd::SystemReason(EFBIG)));
+                          .arg(path("eins.csv"), model::SystemReason(EFBIG)));
     EXPECT_EQ(contents("zwei.csv"), "kurz");
     EXPECT_EQ(entries(), (QStringList{QStringLiteral("eins.csv"), QStringLiteral("zwei.csv")}));
 }
@@ -421,14 +421,14 @@ TEST_F(SaveFile, ScratchFileTakesWhatAWriterWritesByItsName) {
 TEST_F(SaveFile, NamesThatAreNotUtf8AreUsedAsGiven) {
     const QByteArray latin1 = QFile::encodeName(folder.path()) + "/b\xFC"
                                                                  "d.png";
-    ASSERT_TRUE(WriteWholeFile(uhrd::ArgumentText(latin1), "bild", &reason))
+    ASSERT_TRUE(WriteWholeFile(model::ArgumentText(latin1), "bild", &reason))
         << reason.toStdString();
     struct stat status {};
     EXPECT_EQ(::stat(latin1.constData(), &status), 0) << "the file bears the given bytes";
     EXPECT_EQ(status.st_size, 4);
     ::unlink(latin1.constData()); // Qt's UTF-8 names cannot reach it to clean up
-    EXPECT_EQ(platform::QuotedPath(uhrd::ArgumentText("b\xFC"
-                                                      "d.png")),
+    EXPECT_EQ(platform::QuotedPath(model::ArgumentText("b\xFC"
+                                                       "d.png")),
               QStringLiteral("„b\uFFFDd.png“"));
 }
 

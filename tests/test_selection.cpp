@@ -156,22 +156,22 @@ TEST_F(Selection, KeepsDetailsButWipesTheMarker) {
 }
 
 TEST(IsListed, LimitsAreStrictAndHemispheresIncludeTheEquator) {
-    uhrd::TStarRecord r;
+    model::TStarRecord r;
     r.Distance = 4.3;
     r.VisMag = 4;
     r.Dec = 0;
-    using F = uhrd::StarFilter;
-    EXPECT_FALSE(uhrd::IsListed(r, F::Distance, 4.3, 0));
-    EXPECT_TRUE(uhrd::IsListed(r, F::Distance, 4.31, 0));
-    EXPECT_FALSE(uhrd::IsListed(r, F::Brightness, 0, 4));
-    EXPECT_TRUE(uhrd::IsListed(r, F::North, 0, 0));
-    EXPECT_TRUE(uhrd::IsListed(r, F::South, 0, 0));
-    r.Distance = uhrd::MissingValue;
+    using F = model::StarFilter;
+    EXPECT_FALSE(model::IsListed(r, F::Distance, 4.3, 0));
+    EXPECT_TRUE(model::IsListed(r, F::Distance, 4.31, 0));
+    EXPECT_FALSE(model::IsListed(r, F::Brightness, 0, 4));
+    EXPECT_TRUE(model::IsListed(r, F::North, 0, 0));
+    EXPECT_TRUE(model::IsListed(r, F::South, 0, 0));
+    r.Distance = model::MissingValue;
     for (F f : {F::All, F::Distance, F::Brightness, F::North, F::South})
-        EXPECT_FALSE(uhrd::IsListed(r, f, 1e9, 1e9));
+        EXPECT_FALSE(model::IsListed(r, f, 1e9, 1e9));
     r.Distance = 0;
-    EXPECT_TRUE(uhrd::IsListed(r, F::All, 0, 0));
-    EXPECT_FALSE(uhrd::IsListed(r, F::Distance, 0, 0)) << "distance 0 is not below 0";
+    EXPECT_TRUE(model::IsListed(r, F::All, 0, 0));
+    EXPECT_FALSE(model::IsListed(r, F::Distance, 0, 0)) << "distance 0 is not below 0";
 }
 
 TEST(EditValue, ReadsCommaOrPointAndLeavesTextAlone) {
@@ -186,7 +186,7 @@ TEST(EditValue, ReadsCommaOrPointAndLeavesTextAlone) {
     edit.setText(QStringLiteral("x"));
     EXPECT_EQ(uhrd::EditValue(edit), 0);
     edit.setText(QStringLiteral("1e400"));
-    EXPECT_THROW(uhrd::EditValue(edit), uhrd::FloatingPointOverflow);
+    EXPECT_THROW(uhrd::EditValue(edit), model::FloatingPointOverflow);
 }
 
 } // namespace

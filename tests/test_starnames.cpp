@@ -7,7 +7,7 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
-using namespace uhrd;
+using namespace model;
 
 namespace {
 
@@ -40,12 +40,12 @@ TEST(FoldedWords, FoldCaseAccentsAndGreekLetters) {
         {" ,; ", {}},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(FoldedWords(QString::fromUtf8(c.name)), Texts(c.words)) << c.name;
+        EXPECT_EQ(model::FoldedWords(QString::fromUtf8(c.name)), Texts(c.words)) << c.name;
 }
 
 TEST(ReadAliases, TakesNameAndStarAndNotesOtherLines) {
     QStringList faults;
-    const QList<StarAlias> aliases = ReadAliases(
+    const QList<model::StarAlias> aliases = model::ReadAliases(
         Texts({"# comment", "", "Vega = Lyr Alpha", "  Barnard's Star=Oph ,Barnards Pfeilstern ",
                "Vega Lyr Alpha", "= Lyr Alpha", "Vega =", "a = b = c"}),
         &faults);
@@ -89,7 +89,7 @@ const QStringList Names = Texts({
     "Scl ,HD 4308",
 });
 
-const QList<StarAlias> Aliases = {
+const QList<model::StarAlias> Aliases = {
     {QStringLiteral("Vega"), QStringLiteral("Lyr Alpha")},
     {QStringLiteral("Betelgeuse"), QStringLiteral("Ori Alpha")},
     {QStringLiteral("Polaris"), QStringLiteral("UMi Alpha")},
@@ -166,8 +166,8 @@ class StarLookupTest : public testing::TestWithParam<LookupCase> {};
 
 TEST_P(StarLookupTest, FindsTheStarOrNamesCandidates) {
     const LookupCase& c = GetParam();
-    const StarNames names(Names, Aliases);
-    const StarLookup found = names.lookup(QString::fromUtf8(c.query), 5);
+    const model::StarNames names(Names, Aliases);
+    const model::StarLookup found = names.lookup(QString::fromUtf8(c.query), 5);
     EXPECT_EQ(found.star < 0 ? QString() : names.name(found.star),
               c.star ? QString::fromUtf8(c.star) : QString());
     EXPECT_EQ(found.several, c.several);
@@ -181,20 +181,20 @@ INSTANTIATE_TEST_SUITE_P(Queries, StarLookupTest, testing::ValuesIn(LookupCases)
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(StarNames, CandidatesComeClosestFirst) {
-    const StarNames names(Names, Aliases);
+    const model::StarNames names(Names, Aliases);
     // The start of an alias; then two names that hold the letters, with as many more, in the
     // catalogue's order; then the names a letter away ("alpha", "alphab"), in that order too.
-    const std::vector<NameMatch> matches = names.matches(u"Alpha C");
+    const std::vector<model::NameMatch> matches = names.matches(u"Alpha C");
     ASSERT_GT(matches.size(), 4u);
     QStringList first;
     for (std::size_t i = 0; i < 3; ++i)
         first << names.name(matches[i].star);
     EXPECT_EQ(first, Texts({"Cen Alpha,Toliman", "Car Alpha,Canopus", "Aur Alpha,Capella"}));
-    EXPECT_EQ(matches[0].fit, NameFit::Start);
-    EXPECT_EQ(matches[1].fit, NameFit::Part);
-    EXPECT_EQ(matches[2].fit, NameFit::Part);
+    EXPECT_EQ(matches[0].fit, model::NameFit::Start);
+    EXPECT_EQ(matches[1].fit, model::NameFit::Part);
+    EXPECT_EQ(matches[2].fit, model::NameFit::Part);
     for (std::size_t i = 3; i < matches.size(); ++i) {
-        EXPECT_EQ(matches[i].fit, NameFit::Near) << names.name(matches[i].star);
+        EXPECT_EQ(matches[i].fit, model::NameFit::Near) << names.name(matches[i].star);
         EXPECT_EQ(matches[i].closeness, 1);
         if (i > 3) {
             EXPECT_LT(matches[i - 1].star, matches[i].star);
@@ -204,9 +204,9 @@ TEST(StarNames, CandidatesComeClosestFirst) {
 
 TEST(StarNames, ExactNameWinsOverEveryOtherFit) {
     // The first star's whole name is the second one's proper name.
-    const StarNames names(Texts({"Lyr Alpha,Wega", "Wega", "Vega"}),
-                          {{QStringLiteral("Wega"), QStringLiteral("Lyr Alpha")}});
-    const StarLookup found = names.lookup(u"Wega", 5);
+    const model::StarNames names(Texts({"Lyr Alpha,Wega", "Wega", "Vega"}),
+                                 {{QStringLiteral("Wega"), QStringLiteral("Lyr Alpha")}});
+    const model::StarLookup found = names.lookup(u"Wega", 5);
     ASSERT_GE(found.star, 0);
     EXPECT_EQ(names.name(found.star), QStringLiteral("Wega"));
 }
@@ -216,28 +216,29 @@ QStringList ResourceLines(const char* file) {
     QFile data(QStringLiteral(HRD_RESOURCES "/") + QString::fromLatin1(file));
     if (!data.open(QIODevice::ReadOnly))
         return {};
-    return SplitLines(data.readAll());
+    return model::SplitLines(data.readAll());
 }
 
 TEST(EmbeddedAliases, EachNamesExactlyOneCatalogueStar) {
     QStringList faults;
-    const QList<StarAlias> aliases = ReadAliases(ResourceLines("aliases.txt"), &faults);
+    const QList<model::StarAlias> aliases =
+        model::ReadAliases(ResourceLines("aliases.txt"), &faults);
     EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n');
     ASSERT_FALSE(aliases.isEmpty());
-    const StarNames names(CatalogueNames(ResourceLines("catalogue.txt")), aliases);
+    const model::StarNames names(model::CatalogueNames(ResourceLines("catalogue.txt")), aliases);
     ASSERT_GT(names.count(), 1000);
-    for (const StarAlias& alias : aliases) {
+    for (const model::StarAlias& alias : aliases) {
         const std::vector<int> stars = names.starsCalled(alias.star);
         ASSERT_EQ(stars.size(), 1u) << alias.alias << " = " << alias.star;
         // Nothing else in the catalogue answers to the alias as closely.
-        const StarLookup found = names.lookup(alias.alias, 5);
+        const model::StarLookup found = names.lookup(alias.alias, 5);
         EXPECT_EQ(found.star, stars.front()) << alias.alias;
     }
 }
 
 TEST(EmbeddedAliases, TheNamesPupilsType) {
-    const StarNames names(CatalogueNames(ResourceLines("catalogue.txt")),
-                          ReadAliases(ResourceLines("aliases.txt")));
+    const model::StarNames names(model::CatalogueNames(ResourceLines("catalogue.txt")),
+                                 model::ReadAliases(ResourceLines("aliases.txt")));
     const struct {
         const char* query;
         const char* star;
@@ -259,7 +260,7 @@ TEST(EmbeddedAliases, TheNamesPupilsType) {
         {"Sun", "Sonne"},
     };
     for (const auto& c : cases) {
-        const StarLookup found = names.lookup(QString::fromUtf8(c.query), 5);
+        const model::StarLookup found = names.lookup(QString::fromUtf8(c.query), 5);
         ASSERT_GE(found.star, 0) << c.query;
         EXPECT_EQ(names.name(found.star), QString::fromUtf8(c.star)) << c.query;
     }

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The worksheet's parts that do not need a whole run: names cut to their column, and the stars
 // a worksheet cannot ask about.
-#include "output/worksheet.h"
 #include "model/cataloguelines.h"
+#include "output/worksheet.h"
 #include "platform/canvas.h"
 
 #include <QImage>
@@ -40,7 +40,7 @@ TEST_F(FittedTextTest, LongestStartThatFitsWithTheEllipsis) {
     cases[1].width = canvas.textWidth(cases[1].text) - 1;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const QString fitted = uhrd::FittedText(canvas, c.text, c.width);
+        const QString fitted = output::FittedText(canvas, c.text, c.width);
         ASSERT_TRUE(fitted.endsWith(Ellipsis)) << fitted.toStdString();
         const QString start = fitted.chopped(1);
         EXPECT_TRUE(c.text.startsWith(start));
@@ -54,14 +54,14 @@ TEST_F(FittedTextTest, LongestStartThatFitsWithTheEllipsis) {
 TEST_F(FittedTextTest, TextThatFitsStaysWhole) {
     for (const QString& text : {QString(), QStringLiteral("Sonne"), QStringLiteral("Psc Zeta B "),
                                 QStringLiteral("Cep Kr\u00FCger 60A")}) {
-        EXPECT_EQ(uhrd::FittedText(canvas, text, canvas.textWidth(text)), text);
-        EXPECT_EQ(uhrd::FittedText(canvas, text, 10000), text);
+        EXPECT_EQ(output::FittedText(canvas, text, canvas.textWidth(text)), text);
+        EXPECT_EQ(output::FittedText(canvas, text, 10000), text);
     }
 }
 
 TEST_F(FittedTextTest, NothingFitsGivesTheEllipsisAlone) {
-    EXPECT_EQ(uhrd::FittedText(canvas, QStringLiteral("Sirius"), 0), QString(Ellipsis));
-    EXPECT_EQ(uhrd::FittedText(canvas, QStringLiteral("Sirius").repeated(1000), 1),
+    EXPECT_EQ(output::FittedText(canvas, QStringLiteral("Sirius"), 0), QString(Ellipsis));
+    EXPECT_EQ(output::FittedText(canvas, QStringLiteral("Sirius").repeated(1000), 1),
               QString(Ellipsis));
 }
 
@@ -79,7 +79,7 @@ TEST_F(FittedTextTest, CutsBetweenCharactersAsTheReaderSeesThem) {
         SCOPED_TRACE(c.name);
         const QString text = c.unit.repeated(400);
         for (int width : {7, 40, 41, 150}) {
-            const QString fitted = uhrd::FittedText(canvas, text, width);
+            const QString fitted = output::FittedText(canvas, text, width);
             ASSERT_TRUE(fitted.endsWith(Ellipsis));
             const QChar after = text[fitted.size() - 1]; // the first character cut off
             EXPECT_FALSE(after.isLowSurrogate()) << width;
@@ -90,13 +90,13 @@ TEST_F(FittedTextTest, CutsBetweenCharactersAsTheReaderSeesThem) {
 
 // Two stars with a distance, the Sun (0 ly) and a star whose distance the catalogue does not
 // give.
-uhrd::CatalogueLines FourStars() {
-    return uhrd::CatalogueLines(QByteArray("Sonne\n0\n0\n-10000\n-10000\n4.72\n4.8\n0\nG2\n"
-                                           "CMa Alpha,Sirius\n6.7525\n-16.7161\n-54.5\n-121.1\n"
-                                           "1.4\n-1.46\n8.7\nA1\n"
-                                           "Aur UU\n6.6089\n38.445\n-10000\n-10000\n-10000\n5.1\n"
-                                           "-10000\nN0\n"
-                                           "Psc Zeta B \n1.2\n7.5\n14\n2\n3.1\n6.3\n148\nF7\n"));
+model::CatalogueLines FourStars() {
+    return model::CatalogueLines(QByteArray("Sonne\n0\n0\n-10000\n-10000\n4.72\n4.8\n0\nG2\n"
+                                            "CMa Alpha,Sirius\n6.7525\n-16.7161\n-54.5\n-121.1\n"
+                                            "1.4\n-1.46\n8.7\nA1\n"
+                                            "Aur UU\n6.6089\n38.445\n-10000\n-10000\n-10000\n5.1\n"
+                                            "-10000\nN0\n"
+                                            "Psc Zeta B \n1.2\n7.5\n14\n2\n3.1\n6.3\n148\nF7\n"));
 }
 
 TEST(WorksheetStar, OnlyStarsWithADistanceAndEachOnce) {
@@ -132,10 +132,10 @@ TEST(WorksheetStar, OnlyStarsWithADistanceAndEachOnce) {
          "Sirius",
          "Der Stern „CMa Alpha,Sirius“ (--star „Sirius“) ist schon genannt"},
     };
-    const uhrd::CatalogueLines lines = FourStars();
+    const model::CatalogueLines lines = FourStars();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const QString fault = uhrd::WorksheetStarFault(lines, c.earlier, c.star, c.asked);
+        const QString fault = output::WorksheetStarFault(lines, c.earlier, c.star, c.asked);
         EXPECT_TRUE(fault.contains(QString::fromUtf8(c.saying))) << fault.toStdString();
         EXPECT_EQ(fault.isEmpty(), *c.saying == '\0') << fault.toStdString();
         EXPECT_FALSE(fault.contains(u'\n'));

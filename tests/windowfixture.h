@@ -16,10 +16,10 @@ inline QStringList FixtureLines(const char* name) {
     QFile file(QStringLiteral(HRD_FIXTURES "/") + QString::fromLatin1(name));
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    return uhrd::SplitLines(file.readAll());
+    return model::SplitLines(file.readAll());
 }
 
-inline std::unique_ptr<uhrd::Thrdform> ShownWindow(uhrd::CatalogueLines catalogue) {
+inline std::unique_ptr<uhrd::Thrdform> ShownWindow(model::CatalogueLines catalogue) {
     auto window = std::make_unique<uhrd::Thrdform>(std::move(catalogue));
     window->show();
     QCoreApplication::processEvents();

@@ -23,7 +23,7 @@
 #include <QRadioButton>
 #include <optional>
 
-namespace uhrd {
+namespace cli {
 
 namespace {
 
@@ -51,8 +51,8 @@ private:
     std::optional<QString> m_report;
 };
 
-void SetOverlays(Thrdform& window, const Overlays& overlays) {
-    for (const OverlayBox& choice : window.overlayBoxes()) {
+void SetOverlays(uhrd::Thrdform& window, const model::Overlays& overlays) {
+    for (const uhrd::OverlayBox& choice : window.overlayBoxes()) {
         if (choice.box->isChecked() != overlays.*choice.overlay) {
             choice.box->click();
             Settle();
@@ -60,8 +60,8 @@ void SetOverlays(Thrdform& window, const Overlays& overlays) {
     }
 }
 
-void Select(Thrdform& window, const Selection& selection) {
-    for (const FilterButton& choice : window.filterButtons()) {
+void Select(uhrd::Thrdform& window, const model::Selection& selection) {
+    for (const uhrd::FilterButton& choice : window.filterButtons()) {
         if (choice.filter != selection.filter)
             continue;
         choice.button->click();
@@ -74,10 +74,10 @@ void Select(Thrdform& window, const Selection& selection) {
 
 } // namespace
 
-int RunWithoutWindow(const CommandLine& options, const CatalogueLines& catalogue, std::FILE* out,
-                     std::FILE* err) {
+int RunWithoutWindow(const model::CommandLine& options, const model::CatalogueLines& catalogue,
+                     std::FILE* out, std::FILE* err) {
     const ReportRecorder recorder;
-    Thrdform window(catalogue);
+    uhrd::Thrdform window(catalogue);
     // Shown as far as the window itself can tell, but never on a screen, whatever the platform.
     // Nobody sees its controls, so they are never painted; the paint box's surface, which the
     // outputs take, is drawn by the handlers as always.
@@ -120,7 +120,7 @@ int RunWithoutWindow(const CommandLine& options, const CatalogueLines& catalogue
         if (const QString fault =
                 options.worksheet.isEmpty()
                     ? QString()
-                    : WorksheetStarFault(window.star6, chosenStars, listName, star);
+                    : output::WorksheetStarFault(window.star6, chosenStars, listName, star);
             !fault.isEmpty()) {
             WriteLine(err, fault);
             return ExitUsage;
@@ -144,21 +144,22 @@ int RunWithoutWindow(const CommandLine& options, const CatalogueLines& catalogue
     // written.
     QString reason;
     if (!options.render.isEmpty() &&
-        !SaveDiagram(options.render, TakeShownDiagram(window),
-                     {qreal(options.scale), options.pageA4}, &reason)) {
+        !output::SaveDiagram(options.render, uhrd::TakeShownDiagram(window),
+                             {qreal(options.scale), options.pageA4}, &reason)) {
         WriteLine(err, QStringLiteral("Das Bild wurde nicht gespeichert: %1").arg(reason));
         return ExitFailed;
     }
     if (!options.csv.isEmpty() &&
-        !platform::WriteWholeFile(options.csv, StarTable(window.listedStars(), window.star6),
-                                  &reason)) {
+        !platform::WriteWholeFile(options.csv,
+                                  output::StarTable(window.listedStars(), window.star6), &reason)) {
         WriteLine(err, QStringLiteral("Die Tabelle wurde nicht gespeichert: %1").arg(reason));
         return ExitFailed;
     }
     if (!options.worksheet.isEmpty()) {
         const QStringList names =
             options.stars.isEmpty()
-                ? ChosenWorksheetStars(window.listedStars(), window.star6, options.worksheetStars)
+                ? output::ChosenWorksheetStars(window.listedStars(), window.star6,
+                                               options.worksheetStars)
                 : chosenStars;
         const QString catalogueName =
             options.catalogue.isEmpty()
@@ -167,10 +168,10 @@ int RunWithoutWindow(const CommandLine& options, const CatalogueLines& catalogue
         if (names.isEmpty())
             reason = QStringLiteral("die Sternliste enthält keinen Stern mit einer Entfernung "
                                     "über 0 Lichtjahren.");
-        if (names.isEmpty() ||
-            !platform::WriteWholeFile(options.worksheet,
-                                      WorksheetPdf(MakeWorksheet(window, names, catalogueName)),
-                                      &reason)) {
+        if (names.isEmpty() || !platform::WriteWholeFile(options.worksheet,
+                                                         output::WorksheetPdf(output::MakeWorksheet(
+                                                             window, names, catalogueName)),
+                                                         &reason)) {
             WriteLine(err,
                       QStringLiteral("Das Arbeitsblatt wurde nicht gespeichert: %1").arg(reason));
             return ExitFailed;
@@ -187,4 +188,4 @@ int RunWithoutWindow(const CommandLine& options, const CatalogueLines& catalogue
     return printer.finish() ? ExitOk : printer.failure(err, ExitOk);
 }
 
-} // namespace uhrd
+} // namespace cli

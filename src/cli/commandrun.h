@@ -8,12 +8,12 @@
 
 #include <cstdio>
 
-namespace uhrd {
+namespace cli {
 
 // The steps and outputs of the options in the window, unseen: overlays, selection, star, plot,
 // then the files (picture, table, worksheet), then the printed lists. Lines go to `out`, messages
 // to `err`, in UTF-8; every write to `out` is checked.
-int RunWithoutWindow(const CommandLine& options, const CatalogueLines& catalogue, std::FILE* out,
-                     std::FILE* err);
+int RunWithoutWindow(const model::CommandLine& options, const model::CatalogueLines& catalogue,
+                     std::FILE* out, std::FILE* err);
 
-} // namespace uhrd
+} // namespace cli

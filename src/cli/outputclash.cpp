@@ -4,7 +4,7 @@
 #include "platform/fileidentity.h"
 #include "platform/savefile.h"
 
-namespace uhrd {
+namespace cli {
 
 namespace {
 
@@ -20,7 +20,7 @@ QString CatalogueNamed(const QString& catalogue) {
 
 } // namespace
 
-QList<NamedOutput> Outputs(const CommandLine& options) {
+QList<NamedOutput> Outputs(const model::CommandLine& options) {
     QList<NamedOutput> outputs;
     if (!options.render.isEmpty())
         outputs.append({QStringLiteral("--render"), options.render});
@@ -71,4 +71,4 @@ QString SameFileFault(const QString& catalogue, const QList<NamedOutput>& output
     return {};
 }
 
-} // namespace uhrd
+} // namespace cli

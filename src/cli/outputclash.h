@@ -7,7 +7,7 @@
 #include <QList>
 #include <QString>
 
-namespace uhrd {
+namespace cli {
 
 // An output that the options ask for: the option, and the file it writes ("-": standard
 // output, where the printed lists go too).
@@ -18,11 +18,11 @@ struct NamedOutput {
 
 // The outputs of the options, in the order the run writes them: --render, --csv and
 // --worksheet, then standard output for the printed lists (--list, --details).
-QList<NamedOutput> Outputs(const CommandLine& options);
+QList<NamedOutput> Outputs(const model::CommandLine& options);
 
 // Why the outputs cannot be written as asked: one would overwrite the catalogue file (or the
 // regular file that standard input reads it from), or two would go to the same file. Empty when
 // all is well.
 QString SameFileFault(const QString& catalogue, const QList<NamedOutput>& outputs);
 
-} // namespace uhrd
+} // namespace cli

@@ -25,7 +25,7 @@
 #include <memory>
 #include <stdexcept>
 
-namespace uhrd {
+namespace cli {
 
 namespace {
 
@@ -55,20 +55,20 @@ public:
 
 PreparedRun PrepareRun(const QStringList& arguments, std::FILE* out, std::FILE* err) {
     PreparedRun run;
-    const ParsedCommandLine parsed = ParseCommandLine(arguments);
+    const model::ParsedCommandLine parsed = model::ParseCommandLine(arguments);
     if (!parsed.error.isEmpty()) {
         WriteLine(err, parsed.error);
         run.exitCode = ExitUsage;
         return run;
     }
     run.options = parsed.options;
-    const CommandLine& options = run.options;
+    const model::CommandLine& options = run.options;
     if (options.help) {
-        run.exitCode = PrintAll(UsageText(), out, err);
+        run.exitCode = PrintAll(model::UsageText(), out, err);
         return run;
     }
     if (options.version) {
-        run.exitCode = PrintAll(VersionText(QStringLiteral(HRD_VERSION)), out, err);
+        run.exitCode = PrintAll(model::VersionText(QStringLiteral(HRD_VERSION)), out, err);
         return run;
     }
     if (const QString fault = SameFileFault(options.catalogue, Outputs(options));
@@ -79,7 +79,7 @@ PreparedRun PrepareRun(const QStringList& arguments, std::FILE* out, std::FILE* 
     }
     // The window reads its catalogue once it can show how far the reading has got.
     if (!options.catalogue.isEmpty() && options.withoutWindow()) {
-        CatalogueCheck check = platform::ReadCatalogueFile(options.catalogue);
+        model::CatalogueCheck check = platform::ReadCatalogueFile(options.catalogue);
         if (check.accepted()) {
             run.catalogue = std::move(check.lines);
         } else {
@@ -117,7 +117,7 @@ QString StartFailureLine(const PreparedRun& run) {
                               "Bildschirm.");
     // A refused catalogue is the first fault to mend: with a display the window would refuse it.
     if (!run.options.catalogue.isEmpty())
-        if (const CatalogueCheck check = platform::ReadCatalogueFile(run.options.catalogue);
+        if (const model::CatalogueCheck check = platform::ReadCatalogueFile(run.options.catalogue);
             !check.accepted())
             return check.error();
     return QStringLiteral("Das Fenster lässt sich nicht öffnen: es ist keine grafische Anzeige "
@@ -128,18 +128,18 @@ QString StartFailureLine(const PreparedRun& run) {
 int FinishRun(const PreparedRun& run, std::FILE* out, std::FILE* err) {
     if (run.exitCode)
         return *run.exitCode;
-    const CommandLine& options = run.options;
+    const model::CommandLine& options = run.options;
     if (options.withoutWindow())
         return RunWithoutWindow(
-            options, run.catalogue.isEmpty() ? EmbeddedCatalogue() : run.catalogue, out, err);
-    CatalogueLines catalogue;
+            options, run.catalogue.isEmpty() ? uhrd::EmbeddedCatalogue() : run.catalogue, out, err);
+    model::CatalogueLines catalogue;
     // A large catalogue takes a while to read and list: a progress window shows how far it has
     // got, from the reading until the main window shows.
     std::unique_ptr<platform::ProgressWindow> progress;
     if (!options.catalogue.isEmpty()) {
         progress = std::make_unique<platform::ProgressWindow>(
             QStringLiteral("Der Sternkatalog wird gelesen …"));
-        CatalogueCheck check =
+        model::CatalogueCheck check =
             platform::ReadCatalogueFile(options.catalogue, [&progress](qint64 done, qint64 whole) {
                 progress->report(done, whole);
             });
@@ -150,10 +150,10 @@ int FinishRun(const PreparedRun& run, std::FILE* out, std::FILE* err) {
         }
         catalogue = std::move(check.lines);
     } else {
-        catalogue = EmbeddedCatalogue();
+        catalogue = uhrd::EmbeddedCatalogue();
     }
-    Thrdform window(std::move(catalogue));
-    BindWindowActions(window, options.catalogue, OutputWriters());
+    uhrd::Thrdform window(std::move(catalogue));
+    uhrd::BindWindowActions(window, options.catalogue, output::OutputWriters());
     if (qEnvironmentVariableIsSet("HRD_EXIT_AFTER_FIRST_PAINT"))
         window.pbox->installEventFilter(new QuitAfterFirstPaint(window.pbox));
     // The progress window stays until the star list is filled, when the window shows.
@@ -164,4 +164,4 @@ int RunProgram(const QStringList& arguments) {
     return FinishRun(PrepareRun(arguments, stdout, stderr), stdout, stderr);
 }
 
-} // namespace uhrd
+} // namespace cli

@@ -16,13 +16,13 @@
 #include <cstdio>
 #include <optional>
 
-namespace uhrd {
+namespace cli {
 
 // What the command line asks for, read and checked before a window system starts.
 struct PreparedRun {
-    CommandLine options;
-    CatalogueLines catalogue;    // without the window: the lines of an accepted catalogue file
-    std::optional<int> exitCode; // the run has ended already with this code
+    model::CommandLine options;
+    model::CatalogueLines catalogue; // without the window: the lines of an accepted catalogue file
+    std::optional<int> exitCode;     // the run has ended already with this code
 };
 
 // Reads the arguments, prints help or version to `out`, refuses outputs that would overwrite
@@ -45,4 +45,4 @@ int FinishRun(const PreparedRun& run, std::FILE* out, std::FILE* err);
 // PrepareRun and FinishRun, with standard output and error, once the application object exists.
 int RunProgram(const QStringList& arguments);
 
-} // namespace uhrd
+} // namespace cli

@@ -6,7 +6,7 @@
 #include <QByteArray>
 #include <cerrno>
 
-namespace uhrd {
+namespace cli {
 
 void WriteLine(std::FILE* stream, const QString& line) {
     const QByteArray bytes = (line + u'\n').toUtf8();
@@ -34,7 +34,7 @@ int Printer::failure(std::FILE* err, int code) const {
     if (m_error == EPIPE)
         return code;
     WriteLine(err, QStringLiteral("Die Standardausgabe lässt sich nicht schreiben (%1).")
-                       .arg(SystemReason(m_error)));
+                       .arg(model::SystemReason(m_error)));
     return ExitFailed;
 }
 
@@ -44,4 +44,4 @@ int PrintAll(const QString& text, std::FILE* out, std::FILE* err) {
     return printer.finish() ? ExitOk : printer.failure(err, ExitOk);
 }
 
-} // namespace uhrd
+} // namespace cli

@@ -5,7 +5,7 @@
 #include <QString>
 #include <cstdio>
 
-namespace uhrd {
+namespace cli {
 
 // Exit codes of a run.
 enum ExitCode : int { ExitOk = 0, ExitFailed = 1, ExitUsage = 2 };
@@ -33,4 +33,4 @@ private:
 // Prints a text, for --help and --version; gives the exit code.
 int PrintAll(const QString& text, std::FILE* out, std::FILE* err);
 
-} // namespace uhrd
+} // namespace cli

@@ -11,7 +11,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
-namespace uhrd {
+namespace cli {
 
 namespace {
 
@@ -27,14 +27,15 @@ QString OneOf(const QStringList& items) {
            items.back();
 }
 
-QString DidYouMean(const StarNames& names, const std::vector<int>& candidates) {
+QString DidYouMean(const model::StarNames& names, const std::vector<int>& candidates) {
     QStringList quoted;
     for (int star : candidates)
         quoted << Quoted(names.name(star));
     return QStringLiteral("Meinten Sie: %1?").arg(OneOf(quoted));
 }
 
-QString NoStarText(const QString& query, const StarNames& names, const StarLookup& found) {
+QString NoStarText(const QString& query, const model::StarNames& names,
+                   const model::StarLookup& found) {
     if (found.several)
         return QStringLiteral("Der Name %1 passt auf mehrere Sterne. ").arg(Quoted(query)) +
                DidYouMean(names, found.candidates);
@@ -47,21 +48,22 @@ QString NoStarText(const QString& query, const StarNames& names, const StarLooku
 }
 
 // A filter as the window and the command line name it: „Sterne bis“ (--select near:32).
-QString FilterText(const FilterButton& choice) {
+QString FilterText(const uhrd::FilterButton& choice) {
     const QString limit = choice.limitBox ? choice.limitBox->text() : QString();
     return QStringLiteral("%1 (%2)").arg(Quoted(choice.button->text()),
-                                         SelectOption(choice.filter, limit));
+                                         model::SelectOption(choice.filter, limit));
 }
 
-QString NotListedText(const Thrdform& window, const QString& name, const TStarRecord& record) {
-    const double distanceLimit = EditValue(*window.E10);
-    const double magnitudeLimit = EditValue(*window.E11);
+QString NotListedText(const uhrd::Thrdform& window, const QString& name,
+                      const model::TStarRecord& record) {
+    const double distanceLimit = uhrd::EditValue(*window.E10);
+    const double magnitudeLimit = uhrd::EditValue(*window.E11);
     QString chosen;
     QStringList listing;
-    for (const FilterButton& choice : window.filterButtons()) {
+    for (const uhrd::FilterButton& choice : window.filterButtons()) {
         if (choice.filter == window.chosenFilter())
             chosen = FilterText(choice);
-        else if (IsListed(record, choice.filter, distanceLimit, magnitudeLimit))
+        else if (model::IsListed(record, choice.filter, distanceLimit, magnitudeLimit))
             listing << FilterText(choice);
     }
     if (listing.isEmpty())
@@ -75,19 +77,20 @@ QString NotListedText(const Thrdform& window, const QString& name, const TStarRe
 
 } // namespace
 
-StarChoice ChooseStar(const Thrdform& window, const QString& query) {
+StarChoice ChooseStar(const uhrd::Thrdform& window, const QString& query) {
     const QStringList listed = window.listedStars();
     if (const int row = int(listed.indexOf(query)); row >= 0)
         return {row, {}};
-    const StarNames names = CatalogueStarNames(window.star6);
-    const StarLookup found = names.lookup(query, 5);
+    const model::StarNames names = uhrd::CatalogueStarNames(window.star6);
+    const model::StarLookup found = names.lookup(query, 5);
     if (found.star < 0)
         return {-1, NoStarText(query, names, found)};
     const QString& name = names.name(found.star);
     if (const int row = int(listed.indexOf(name)); row >= 0)
         return {row, {}};
     return {-1, NotListedText(window, name,
-                              ReadRecordAt(window.star6, qsizetype(found.star) * LinesPerStar))};
+                              model::ReadRecordAt(window.star6,
+                                                  qsizetype(found.star) * model::LinesPerStar))};
 }
 
-} // namespace uhrd
+} // namespace cli

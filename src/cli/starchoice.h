@@ -6,8 +6,10 @@
 #include <QString>
 
 namespace uhrd {
-
 class Thrdform;
+}
+
+namespace cli {
 
 struct StarChoice {
     int row = -1;  // the star's row in the star list; -1 when there is none
@@ -19,6 +21,6 @@ struct StarChoice {
 // list does not hold is named with the filters that would list it, by the limits in the edit
 // boxes, which are read as the selection reads them (a limit too large for a double throws
 // FloatingPointOverflow).
-StarChoice ChooseStar(const Thrdform& window, const QString& query);
+StarChoice ChooseStar(const uhrd::Thrdform& window, const QString& query);
 
-} // namespace uhrd
+} // namespace cli

@@ -17,8 +17,7 @@
 #include <unicode/unorm2.h>
 #include <vector>
 
-
-namespace uhrd {
+namespace model {
 
 namespace {
 
@@ -163,7 +162,7 @@ CatalogueCheck CheckValues(const StarText& star, int base) {
                                QStringLiteral("%1 ist keine Zahl (%2 erwartet, z. B. „4.72“ "
                                               "oder „-10000“).")
                                    .arg(QuotedLine(line), ValueName(k)));
-        } catch (const uhrd::FloatingPointOverflow&) {
+        } catch (const FloatingPointOverflow&) {
             return Refusal(base + 1 + k,
                            QStringLiteral("die Zahl ist zu groß (%1).").arg(ValueName(k)));
         }
@@ -430,4 +429,4 @@ CatalogueCheck CheckCatalogue(const QByteArray& bytes, const CheckProgress& prog
     return CheckBytes(bytes, &bytes, progress);
 }
 
-} // namespace uhrd
+} // namespace model

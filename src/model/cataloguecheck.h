@@ -32,7 +32,7 @@
 #include <QStringList>
 #include <functional>
 
-namespace uhrd {
+namespace model {
 
 // The largest catalogue file the program reads: 200 MB, about three million stars. The program
 // holds a catalogue in about 1.1 times its size and stays within three times its size at its
@@ -69,4 +69,4 @@ CatalogueCheck CheckCatalogue(const QByteArray& bytes, const CheckProgress& prog
 // The fault of a catalogue larger than MaxCatalogueBytes.
 QString CatalogueTooLarge();
 
-} // namespace uhrd
+} // namespace model

@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-namespace uhrd {
+namespace model {
 
 CatalogueLines::CatalogueLines(QByteArray utf8, qsizetype from) : m_text(std::move(utf8)) {
     const qsizetype size = m_text.size();
@@ -79,4 +79,4 @@ bool CatalogueLines::operator==(const CatalogueLines& other) const {
     return true;
 }
 
-} // namespace uhrd
+} // namespace model

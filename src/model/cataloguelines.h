@@ -15,7 +15,7 @@
 #include <memory>
 #include <vector>
 
-namespace uhrd {
+namespace model {
 
 class CatalogueLines {
 public:
@@ -86,4 +86,4 @@ private:
     qsizetype m_count = 0;
 };
 
-} // namespace uhrd
+} // namespace model

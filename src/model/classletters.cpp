@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "classletters.h"
 
-namespace uhrd {
+namespace model {
 
 int ClassIndex(QStringView spClass) {
     int k = 1;
@@ -27,4 +27,4 @@ double SpectralPosition(QStringView spClass) {
     return SubclassDigit(spClass) / 10.0 + (ClassIndex(spClass) - 1);
 }
 
-} // namespace uhrd
+} // namespace model

@@ -4,7 +4,7 @@
 
 #include <QStringView>
 
-namespace uhrd {
+namespace model {
 
 // The class letters of the horizontal axis, O at the left; index 1 is O, index 8 is S.
 inline constexpr char16_t ClassLetters[] = u"OBAFGKMS";
@@ -19,4 +19,4 @@ int SubclassDigit(QStringView spClass);
 // Class index minus 1 plus a tenth of the subclass digit: O0 is 0, G2 is 4.2, S9 is 7.9.
 double SpectralPosition(QStringView spClass);
 
-} // namespace uhrd
+} // namespace model

@@ -7,7 +7,7 @@
 #include <QCommandLineParser>
 #include <array>
 
-namespace uhrd {
+namespace model {
 
 namespace {
 
@@ -483,4 +483,4 @@ QString VersionText(const QString& version) {
     return QStringLiteral("hrd %1\n").arg(version);
 }
 
-} // namespace uhrd
+} // namespace model

@@ -19,7 +19,7 @@
 #include <QStringList>
 #include <optional>
 
-namespace uhrd {
+namespace model {
 
 struct Selection {
     StarFilter filter = StarFilter::All;
@@ -72,4 +72,4 @@ QString UsageText();
 // What --version prints: the program's name and version.
 QString VersionText(const QString& version);
 
-} // namespace uhrd
+} // namespace model

@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-namespace uhrd {
+namespace model {
 
 namespace {
 
@@ -131,4 +131,4 @@ QStringList DetailLines(const QString& name, const TStarRecord& record) {
     return DetailLines(MakeStarDetails(name, record));
 }
 
-} // namespace uhrd
+} // namespace model

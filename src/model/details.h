@@ -9,7 +9,7 @@
 #include <QStringView>
 #include <array>
 
-namespace uhrd {
+namespace model {
 
 // Temperatures [K] for the class letters of ClassLetters, O first; the ninth entry is only the
 // lower neighbour of S. ClassTemperatures[k - 1] belongs to class index k.
@@ -73,4 +73,4 @@ DetailTexts MakeDetailTexts(const StarDetails& details);
 QStringList DetailLines(const StarDetails& details);
 QStringList DetailLines(const QString& name, const TStarRecord& record);
 
-} // namespace uhrd
+} // namespace model

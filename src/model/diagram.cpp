@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-namespace uhrd {
+namespace model {
 
 namespace {
 
@@ -47,4 +47,4 @@ QPoint DiagramPoint(const DiagramFrame& frame, QStringView spClass, double absMa
     return QPoint(Clamped(x), Clamped(y));
 }
 
-} // namespace uhrd
+} // namespace model

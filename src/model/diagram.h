@@ -7,7 +7,7 @@
 #include <QSize>
 #include <QStringView>
 
-namespace uhrd {
+namespace model {
 
 // Where the background picture lies in the paint area [px].
 struct DiagramFrame {
@@ -25,4 +25,4 @@ DiagramFrame FormFrame(QSize paintArea, QSize picture);
 // (an undefined one counts as far above), and kept within ±2^24 px, far outside any surface.
 QPoint DiagramPoint(const DiagramFrame& frame, QStringView spClass, double absMag);
 
-} // namespace uhrd
+} // namespace model

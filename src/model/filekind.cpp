@@ -5,7 +5,7 @@
 #include <sys/stat.h>
 #endif
 
-namespace uhrd {
+namespace model {
 
 QString FileKindText(FileKind kind) {
     switch (kind) {
@@ -48,4 +48,4 @@ FileKind FileKindOfMode(unsigned mode) {
     return FileKind::Other;
 }
 
-} // namespace uhrd
+} // namespace model

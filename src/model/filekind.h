@@ -4,7 +4,7 @@
 
 #include <QString>
 
-namespace uhrd {
+namespace model {
 
 enum class FileKind { Regular, Folder, Pipe, CharacterDevice, BlockDevice, Socket, Other };
 
@@ -14,4 +14,4 @@ QString FileKindText(FileKind kind);
 // The kind of a file by its mode, as stat() gives it (Unix).
 FileKind FileKindOfMode(unsigned mode);
 
-} // namespace uhrd
+} // namespace model

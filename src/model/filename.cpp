@@ -3,7 +3,7 @@
 
 #include "utf8.h"
 
-namespace uhrd {
+namespace model {
 
 namespace {
 
@@ -71,4 +71,4 @@ QString ShownName(const QString& name) {
     return shown;
 }
 
-} // namespace uhrd
+} // namespace model

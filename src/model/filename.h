@@ -13,7 +13,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace uhrd {
+namespace model {
 
 // The text of an argument's bytes, with the bytes that are not UTF-8 kept (see above).
 QString ArgumentText(QByteArrayView bytes);
@@ -28,4 +28,4 @@ QByteArray NativeName(const QString& name);
 // (a tab, a line break, an escape) as U+FFFD, the replacement character.
 QString ShownName(const QString& name);
 
-} // namespace uhrd
+} // namespace model

@@ -5,7 +5,7 @@
 
 #include <stdexcept>
 
-namespace uhrd {
+namespace model {
 
 // A reading whose result is too large for a double. Its text is the German error text.
 class FloatingPointOverflow : public std::runtime_error {
@@ -13,4 +13,4 @@ public:
     FloatingPointOverflow() : std::runtime_error("Gleitkommaüberlauf") {}
 };
 
-} // namespace uhrd
+} // namespace model

@@ -3,7 +3,7 @@
 
 #include <QHash>
 
-namespace uhrd {
+namespace model {
 
 FoldedSet::FoldedSet(std::function<QString(qsizetype)> foldedText)
     : m_foldedText(std::move(foldedText)) {}
@@ -64,4 +64,4 @@ void FoldedSet::clear() {
     m_size = 0;
 }
 
-} // namespace uhrd
+} // namespace model

@@ -10,7 +10,7 @@
 #include <functional>
 #include <vector>
 
-namespace uhrd {
+namespace model {
 
 class FoldedSet {
 public:
@@ -38,4 +38,4 @@ private:
     qsizetype m_size = 0;
 };
 
-} // namespace uhrd
+} // namespace model

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "markerrecord.h"
 
-namespace uhrd {
+namespace model {
 
 void MarkerRecord::add(QPoint point) {
     m_latest.insert(point, m_drawn.size());
@@ -32,4 +32,4 @@ void MarkerRecord::compact() {
         add(point);
 }
 
-} // namespace uhrd
+} // namespace model

@@ -7,7 +7,7 @@
 #include <QList>
 #include <QPoint>
 
-namespace uhrd {
+namespace model {
 
 class MarkerRecord {
 public:
@@ -26,4 +26,4 @@ private:
     QHash<QPoint, qsizetype> m_latest; // a point's last place in m_drawn
 };
 
-} // namespace uhrd
+} // namespace model

@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <string>
 
-namespace uhrd {
+namespace model {
 
 namespace {
 
@@ -129,7 +129,7 @@ double ReadReal(QStringView text, bool commaIsPoint, bool* failed = nullptr) {
         magnitude = std::strtod(digits, nullptr);
     }
     if (std::isinf(magnitude))
-        throw uhrd::FloatingPointOverflow();
+        throw FloatingPointOverflow();
     return negative ? -magnitude : magnitude;
 }
 
@@ -292,4 +292,4 @@ QString FormatReal(double value, std::uint8_t minWidth, std::uint8_t decimals) {
     return text;
 }
 
-} // namespace uhrd
+} // namespace model

@@ -7,11 +7,11 @@
 #include <QStringView>
 #include <cstdint>
 
-namespace uhrd {
+namespace model {
 
 // Reads a decimal number: blanks, a sign, digits, an optional point with digits, an optional
 // exponent. A text that is not such a number gives 0 without complaint. A result too large for
-// a double throws uhrd::FloatingPointOverflow.
+// a double throws model::FloatingPointOverflow.
 double TextToReal(QStringView text);
 
 // A copy of the text with every "," replaced by ".". ParseReal does this without a copy; the
@@ -29,7 +29,7 @@ bool ReadsAsNumber(QStringView text);
 // The catalogue's number form, that of its value lines: an optional "-", one or more digits, and
 // optionally a "." or "," followed by one or more digits; no blanks, plus sign or exponent.
 // False for a text of any other form. Otherwise true, with the value as ParseReal reads the
-// text in *value (a number too large for a double throws uhrd::FloatingPointOverflow, as there).
+// text in *value (a number too large for a double throws model::FloatingPointOverflow, as there).
 // Numbers of up to 15 significant digits and 22 decimals, as the catalogue's are, are read
 // straight from the characters.
 bool ReadCatalogueNumber(QStringView text, double* value);
@@ -40,4 +40,4 @@ bool ReadCatalogueNumber(QByteArrayView text, double* value);
 // zeros trimmed, "-0" written as "0", a comma as decimal separator, padded to the minimum width.
 QString FormatReal(double value, std::uint8_t minWidth, std::uint8_t decimals);
 
-} // namespace uhrd
+} // namespace model

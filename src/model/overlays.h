@@ -2,7 +2,7 @@
 // The diagram's four optional overlays, one per check box.
 #pragma once
 
-namespace uhrd {
+namespace model {
 
 // Which overlays a painting draws.
 struct Overlays {
@@ -12,4 +12,4 @@ struct Overlays {
     bool exampleStars = false; // "Beispielsterne"
 };
 
-} // namespace uhrd
+} // namespace model

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "pictureformat.h"
 
-namespace uhrd {
+namespace model {
 
 std::optional<PictureFormat> PictureFormatOf(const QString& fileName) {
     struct Suffix {
@@ -23,4 +23,4 @@ QString PictureSuffixes() {
     return QStringLiteral(".png, .pdf und .svg");
 }
 
-} // namespace uhrd
+} // namespace model

@@ -5,7 +5,7 @@
 #include <QString>
 #include <optional>
 
-namespace uhrd {
+namespace model {
 
 enum class PictureFormat {
     Png, // the picture in pixels
@@ -20,4 +20,4 @@ std::optional<PictureFormat> PictureFormatOf(const QString& fileName);
 // The suffixes that name a format, for messages: ".png, .pdf und .svg".
 QString PictureSuffixes();
 
-} // namespace uhrd
+} // namespace model

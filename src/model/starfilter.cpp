@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "starfilter.h"
 
-namespace uhrd {
+namespace model {
 
 bool IsListed(const TStarRecord& record, StarFilter filter, double distanceLimit,
               double magnitudeLimit) {
@@ -22,4 +22,4 @@ bool IsListed(const TStarRecord& record, StarFilter filter, double distanceLimit
     return false;
 }
 
-} // namespace uhrd
+} // namespace model

@@ -4,7 +4,7 @@
 
 #include "starrecord.h"
 
-namespace uhrd {
+namespace model {
 
 // One filter per radio button under "Auswahl".
 enum class StarFilter {
@@ -20,4 +20,4 @@ enum class StarFilter {
 bool IsListed(const TStarRecord& record, StarFilter filter, double distanceLimit,
               double magnitudeLimit);
 
-} // namespace uhrd
+} // namespace model

@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <tuple>
 
-namespace uhrd {
+namespace model {
 
 namespace {
 
@@ -310,4 +310,4 @@ StarLookup StarNames::lookup(QStringView query, int maxCandidates) const {
     return result;
 }
 
-} // namespace uhrd
+} // namespace model

@@ -14,7 +14,7 @@
 #include <QStringView>
 #include <vector>
 
-namespace uhrd {
+namespace model {
 
 // A name of the alias table and the star it stands for: the star's whole catalogue name, the
 // part before its comma (its designation) or the part after it (its proper name).
@@ -101,4 +101,4 @@ private:
     std::vector<Star> m_stars;
 };
 
-} // namespace uhrd
+} // namespace model

@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-namespace uhrd {
+namespace model {
 
 void SpectralClassText::assign(QStringView line) {
     m_length = std::min<qsizetype>(line.size(), qsizetype(m_chars.size()));
@@ -76,4 +76,4 @@ QHash<QString, qsizetype> FirstNameLines(const CatalogueLines& lines) {
     return nameLines;
 }
 
-} // namespace uhrd
+} // namespace model

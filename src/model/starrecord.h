@@ -9,7 +9,7 @@
 #include <QStringView>
 #include <array>
 
-namespace uhrd {
+namespace model {
 
 // Stands for a value that the catalogue does not give.
 inline constexpr double MissingValue = -10000;
@@ -94,4 +94,4 @@ TStarRecord ReadRecordAt(const CatalogueLines& lines, qsizetype nameLine);
 // star bearing it (a later namesake is never reached).
 QHash<QString, qsizetype> FirstNameLines(const CatalogueLines& lines);
 
-} // namespace uhrd
+} // namespace model

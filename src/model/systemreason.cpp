@@ -3,10 +3,10 @@
 
 #include <cstring>
 
-namespace uhrd {
+namespace model {
 
 QString SystemReason(int error) {
     return QString::fromLocal8Bit(std::strerror(error));
 }
 
-} // namespace uhrd
+} // namespace model

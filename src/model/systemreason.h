@@ -4,10 +4,10 @@
 
 #include <QString>
 
-namespace uhrd {
+namespace model {
 
 // The text that the system gives for an error number (errno), in the user's language where the
 // system has it: "No space left on device", "File too large".
 QString SystemReason(int error);
 
-} // namespace uhrd
+} // namespace model

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "textlines.h"
 
-namespace uhrd {
+namespace model {
 
 QStringList SplitLines(const QByteArray& utf8) {
     QStringList lines = QString::fromUtf8(utf8).split(QLatin1Char('\n'));
@@ -10,4 +10,4 @@ QStringList SplitLines(const QByteArray& utf8) {
     return lines;
 }
 
-} // namespace uhrd
+} // namespace model

@@ -5,10 +5,10 @@
 #include <QByteArray>
 #include <QStringList>
 
-namespace uhrd {
+namespace model {
 
 // The lines of UTF-8 text, one item a line, kept exactly (trailing blanks included); a final
 // line break ends the last line.
 QStringList SplitLines(const QByteArray& utf8);
 
-} // namespace uhrd
+} // namespace model

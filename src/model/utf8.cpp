@@ -4,7 +4,7 @@
 #include <QStringDecoder>
 #include <cstring>
 
-namespace uhrd {
+namespace model {
 
 int Utf8CharacterLength(QByteArrayView bytes) {
     if (bytes.isEmpty())
@@ -84,4 +84,4 @@ QString Utf8LineText(QByteArrayView line) {
     return text;
 }
 
-} // namespace uhrd
+} // namespace model

@@ -5,7 +5,7 @@
 #include <QByteArrayView>
 #include <QString>
 
-namespace uhrd {
+namespace model {
 
 // The length (1 to 4) of the well-formed UTF-8 character at the start of the bytes, or 0 when
 // they do not start with one. Overlong forms, surrogates and code points beyond U+10FFFF are
@@ -22,4 +22,4 @@ QString Utf8LineText(QByteArrayView line);
 // The same text put into `text`, whose memory is used again: for reading many lines in turn.
 void AssignUtf8Line(QString& text, QByteArrayView line);
 
-} // namespace uhrd
+} // namespace model

@@ -7,7 +7,7 @@
 #include <array>
 #include <cmath>
 
-namespace uhrd {
+namespace model {
 
 namespace {
 
@@ -131,4 +131,4 @@ QList<qsizetype> ChooseWorksheetStars(const QList<TStarRecord>& stars, int count
     return chosen;
 }
 
-} // namespace uhrd
+} // namespace model

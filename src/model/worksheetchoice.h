@@ -8,7 +8,7 @@
 #include <QList>
 #include <QStringView>
 
-namespace uhrd {
+namespace model {
 
 // The regions of the diagram, by a star's height above or below the main sequence.
 enum class StarRegion {
@@ -35,4 +35,4 @@ StarRegion RegionOf(QStringView spClass, double absMag);
 // nearest one, the one brightest in the sky (the best known), then the first in the list.
 QList<qsizetype> ChooseWorksheetStars(const QList<TStarRecord>& stars, int count);
 
-} // namespace uhrd
+} // namespace model

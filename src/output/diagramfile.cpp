@@ -16,21 +16,21 @@
 #include <algorithm>
 #include <cmath>
 
-namespace uhrd {
+namespace output {
 
 namespace {
 
 const QString DocumentTitle = QStringLiteral("Hertzsprung-Russell-Diagramm");
 
 // The page's size and its width and height in the writer's dots.
-QPageSize DiagramPage(const DiagramScene& scene) {
+QPageSize DiagramPage(const uhrd::DiagramScene& scene) {
     const QSizeF points = QSizeF(scene.area) * 72.0 / DiagramPixelsPerInch;
     return QPageSize(points, QPageSize::Point, QString(), QPageSize::ExactMatch);
 }
 
 } // namespace
 
-QImage PictureAtScale(const ShownDiagram& shown, qreal scale) {
+QImage PictureAtScale(const uhrd::ShownDiagram& shown, qreal scale) {
     if (scale == 1)
         return shown.picture;
     const QSize size(int(std::ceil(shown.scene.area.width() * scale)),
@@ -40,13 +40,13 @@ QImage PictureAtScale(const ShownDiagram& shown, qreal scale) {
     picture.fill(Qt::white);
     {
         platform::Canvas canvas(picture, scale);
-        DrawScene(canvas, shown.scene);
+        uhrd::DrawScene(canvas, shown.scene);
     }
     return picture;
 }
 
 void DrawSceneOnPage(QPainter& painter, const QRectF& paper, const QRectF& printable,
-                     qreal dotsPerInch, const DiagramScene& scene) {
+                     qreal dotsPerInch, const uhrd::DiagramScene& scene) {
     const QSizeF area(scene.area);
     qreal scale = dotsPerInch / DiagramPixelsPerInch;
     QRectF placed(QPointF(), area * scale);
@@ -61,12 +61,12 @@ void DrawSceneOnPage(QPainter& painter, const QRectF& paper, const QRectF& print
     painter.scale(scale, scale);
     {
         platform::Canvas canvas(painter);
-        DrawScene(canvas, scene);
+        uhrd::DrawScene(canvas, scene);
     }
     painter.restore();
 }
 
-QByteArray ScenePdf(const DiagramScene& scene, bool pageA4) {
+QByteArray ScenePdf(const uhrd::DiagramScene& scene, bool pageA4) {
     QByteArray pdf;
     QBuffer buffer(&pdf);
     buffer.open(QIODevice::WriteOnly);
@@ -83,7 +83,7 @@ QByteArray ScenePdf(const DiagramScene& scene, bool pageA4) {
     return pdf;
 }
 
-QByteArray SceneSvg(const DiagramScene& scene) {
+QByteArray SceneSvg(const uhrd::DiagramScene& scene) {
     QByteArray svg;
     QBuffer buffer(&svg);
     buffer.open(QIODevice::WriteOnly);
@@ -98,28 +98,28 @@ QByteArray SceneSvg(const DiagramScene& scene) {
         // As on the screen: the paint area is white where nothing is drawn.
         painter.fillRect(QRect(QPoint(), scene.area), Qt::white);
         platform::Canvas canvas(painter);
-        DrawScene(canvas, scene);
+        uhrd::DrawScene(canvas, scene);
     }
     return svg;
 }
 
-bool SaveDiagram(const QString& path, const ShownDiagram& shown, const DiagramFileOptions& options,
-                 QString* reason) {
-    const std::optional<PictureFormat> format = PictureFormatOf(path);
+bool SaveDiagram(const QString& path, const uhrd::ShownDiagram& shown,
+                 const DiagramFileOptions& options, QString* reason) {
+    const std::optional<model::PictureFormat> format = model::PictureFormatOf(path);
     if (!format) {
         *reason = QStringLiteral("%1 hat keine der Endungen %2.")
-                      .arg(platform::QuotedPath(path), PictureSuffixes());
+                      .arg(platform::QuotedPath(path), model::PictureSuffixes());
         return false;
     }
     switch (*format) {
-    case PictureFormat::Png:
+    case model::PictureFormat::Png:
         return SavePng(path, PictureAtScale(shown, options.scale), reason);
-    case PictureFormat::Pdf:
+    case model::PictureFormat::Pdf:
         return platform::WriteWholeFile(path, ScenePdf(shown.scene, options.pageA4), reason);
-    case PictureFormat::Svg:
+    case model::PictureFormat::Svg:
         return platform::WriteWholeFile(path, SceneSvg(shown.scene), reason);
     }
     return false;
 }
 
-} // namespace uhrd
+} // namespace output

@@ -13,7 +13,7 @@
 
 class QPainter;
 
-namespace uhrd {
+namespace output {
 
 // The printing scale: a pixel of the diagram is 1/96 inch (0.2646 mm), so the 660 x 694
 // diagram is 174.6 x 183.6 mm on paper.
@@ -21,20 +21,20 @@ inline constexpr double DiagramPixelsPerInch = 96;
 
 // The diagram drawn `scale` times the size: texts, lines and markers drawn at that resolution.
 // At scale 1 the paint box's own picture.
-QImage PictureAtScale(const ShownDiagram& shown, qreal scale);
+QImage PictureAtScale(const uhrd::ShownDiagram& shown, qreal scale);
 
 // Draws the scene centred on the paper at the printing scale, given the painter's dots per
 // inch; where the printable area (in the same coordinates) cannot hold it, as large as it can
 // hold and centred there.
 void DrawSceneOnPage(QPainter& painter, const QRectF& paper, const QRectF& printable,
-                     qreal dotsPerInch, const DiagramScene& scene);
+                     qreal dotsPerInch, const uhrd::DiagramScene& scene);
 
 // A PDF of one page the diagram's size, or of an A4 page with the diagram at the printing
 // scale; shapes and texts as vectors, the background picture as an image in its own pixels.
-QByteArray ScenePdf(const DiagramScene& scene, bool pageA4);
+QByteArray ScenePdf(const uhrd::DiagramScene& scene, bool pageA4);
 
 // An SVG image of the diagram, one unit a pixel, on white.
-QByteArray SceneSvg(const DiagramScene& scene);
+QByteArray SceneSvg(const uhrd::DiagramScene& scene);
 
 struct DiagramFileOptions {
     qreal scale = 1;     // PNG only
@@ -43,7 +43,7 @@ struct DiagramFileOptions {
 
 // Writes the diagram as the file's suffix asks (.png, .pdf or .svg, letter case ignored),
 // whole or not at all; on failure gives false and the reason in German.
-bool SaveDiagram(const QString& path, const ShownDiagram& shown, const DiagramFileOptions& options,
-                 QString* reason);
+bool SaveDiagram(const QString& path, const uhrd::ShownDiagram& shown,
+                 const DiagramFileOptions& options, QString* reason);
 
-} // namespace uhrd
+} // namespace output

@@ -6,7 +6,7 @@
 #include <QByteArray>
 #include <png.h>
 
-namespace uhrd {
+namespace output {
 
 namespace {
 
@@ -77,4 +77,4 @@ bool SavePng(const QString& path, const QImage& picture, QString* reason) {
     return platform::WriteWholeFile(path, png, reason);
 }
 
-} // namespace uhrd
+} // namespace output

@@ -5,9 +5,9 @@
 #include <QImage>
 #include <QString>
 
-namespace uhrd {
+namespace output {
 
 // Writes the picture as PNG, whole or not at all; on failure gives false and the reason.
 bool SavePng(const QString& path, const QImage& picture, QString* reason);
 
-} // namespace uhrd
+} // namespace output

@@ -10,7 +10,7 @@
 #include <QPrinter>
 #include <QRegularExpression>
 
-namespace uhrd {
+namespace output {
 
 namespace {
 
@@ -37,7 +37,7 @@ bool PdfIsWhole(const QByteArray& pdf) {
 
 } // namespace
 
-bool PrintDiagram(QPrinter& printer, const DiagramScene& scene, QString* reason) {
+bool PrintDiagram(QPrinter& printer, const uhrd::DiagramScene& scene, QString* reason) {
     // The printable area as the printer's margins leave it, then the whole paper to draw on.
     const int dotsPerInch = printer.resolution();
     const QPageLayout layout = printer.pageLayout();
@@ -57,7 +57,7 @@ bool PrintDiagram(QPrinter& printer, const DiagramScene& scene, QString* reason)
     return true;
 }
 
-bool PrintChosen(QPrinter& printer, const DiagramScene& scene, QString* reason) {
+bool PrintChosen(QPrinter& printer, const uhrd::DiagramScene& scene, QString* reason) {
     const QString file = printer.outputFileName();
     if (file.isEmpty())
         return PrintDiagram(printer, scene, reason);
@@ -79,4 +79,4 @@ bool PrintChosen(QPrinter& printer, const DiagramScene& scene, QString* reason) 
     return platform::WriteWholeFile(file, printout, reason);
 }
 
-} // namespace uhrd
+} // namespace output

@@ -8,15 +8,17 @@
 class QPrinter;
 
 namespace uhrd {
-
 struct DiagramScene;
+}
+
+namespace output {
 
 // Prints the scene on one page of the printer; on failure gives false and the reason.
-bool PrintDiagram(QPrinter& printer, const DiagramScene& scene, QString* reason);
+bool PrintDiagram(QPrinter& printer, const uhrd::DiagramScene& scene, QString* reason);
 
 // Prints the scene as the print dialog has set up the printer. Printed into a file ("In
 // PDF-Datei drucken"), the printout is made apart and then written whole or not at all
 // (platform::WriteWholeFile), with the system's reason on failure.
-bool PrintChosen(QPrinter& printer, const DiagramScene& scene, QString* reason);
+bool PrintChosen(QPrinter& printer, const uhrd::DiagramScene& scene, QString* reason);
 
-} // namespace uhrd
+} // namespace output

@@ -8,7 +8,7 @@
 #include <charconv>
 #include <cmath>
 
-namespace uhrd {
+namespace output {
 
 namespace {
 
@@ -65,8 +65,8 @@ QString TableText(const QString& text) {
     return text;
 }
 
-QByteArray StarTable(const QStringList& names, const CatalogueLines& catalogueLines) {
-    const QHash<QString, qsizetype> nameLines = FirstNameLines(catalogueLines);
+QByteArray StarTable(const QStringList& names, const model::CatalogueLines& catalogueLines) {
+    const QHash<QString, qsizetype> nameLines = model::FirstNameLines(catalogueLines);
 
     QString table;
     QStringList header;
@@ -78,8 +78,9 @@ QByteArray StarTable(const QStringList& names, const CatalogueLines& catalogueLi
         QStringList fields{TableText(name)};
         const auto at = nameLines.constFind(name);
         if (at != nameLines.cend() && *at >= 0) {
-            const StarDetails star = MakeStarDetails(name, ReadRecordAt(catalogueLines, *at));
-            const TStarRecord& record = star.record;
+            const model::StarDetails star =
+                model::MakeStarDetails(name, model::ReadRecordAt(catalogueLines, *at));
+            const model::TStarRecord& record = star.record;
             fields << TableNumber(record.RA) << TableNumber(record.Dec)
                    << TableNumber(record.AbsMag)
                    << (star.visMagShown ? TableNumber(record.VisMag) : QString())
@@ -95,4 +96,4 @@ QByteArray StarTable(const QStringList& names, const CatalogueLines& catalogueLi
     return QByteArray("\xEF\xBB\xBF") + table.toUtf8();
 }
 
-} // namespace uhrd
+} // namespace output

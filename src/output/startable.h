@@ -9,7 +9,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace uhrd {
+namespace output {
 
 // A number in full precision: the shortest text that reads back as the same double, never in
 // exponent form, with a decimal comma. Infinite and undefined values give an empty text.
@@ -31,6 +31,6 @@ QString TableText(const QString& text);
 // details list leaves out (visual magnitude not
 // given, distance below 0) is an empty field. Each name is looked up as the details list
 // looks it up: the first star of the catalogue lines bearing exactly that name.
-QByteArray StarTable(const QStringList& names, const CatalogueLines& catalogueLines);
+QByteArray StarTable(const QStringList& names, const model::CatalogueLines& catalogueLines);
 
-} // namespace uhrd
+} // namespace output

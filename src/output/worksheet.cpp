@@ -22,7 +22,7 @@
 #include <algorithm>
 #include <vector>
 
-namespace uhrd {
+namespace output {
 
 namespace {
 
@@ -264,25 +264,25 @@ void DrawPage(QPainter& painter, const QSizeF& page, const Worksheet& sheet, boo
     painter.scale(scale, scale);
     {
         platform::Canvas diagram(painter);
-        DrawScene(diagram, sheet.diagram);
+        uhrd::DrawScene(diagram, sheet.diagram);
         if (answers)
             for (qsizetype i = 0; i < sheet.rows.size(); ++i)
-                DrawLabelledMarker(diagram, sheet.rows[i].point, QString::number(i + 1));
+                uhrd::DrawLabelledMarker(diagram, sheet.rows[i].point, QString::number(i + 1));
     }
     painter.restore();
 }
 
 // The window's selection in the words of its control panel: "Sterne bis 32 ly".
-QString SelectionText(const Thrdform& window) {
-    const StarFilter filter = window.chosenFilter();
-    for (const FilterButton& choice : window.filterButtons()) {
+QString SelectionText(const uhrd::Thrdform& window) {
+    const model::StarFilter filter = window.chosenFilter();
+    for (const uhrd::FilterButton& choice : window.filterButtons()) {
         if (choice.filter != filter)
             continue;
         QString text = choice.button->text();
         if (choice.limitBox)
-            text +=
-                u' ' + choice.limitBox->text() +
-                (filter == StarFilter::Distance ? QStringLiteral(" ly") : QStringLiteral(" mag"));
+            text += u' ' + choice.limitBox->text() +
+                    (filter == model::StarFilter::Distance ? QStringLiteral(" ly")
+                                                           : QStringLiteral(" mag"));
         return text;
     }
     return {};
@@ -290,16 +290,18 @@ QString SelectionText(const Thrdform& window) {
 
 } // namespace
 
-QList<WorksheetRow> WorksheetRows(const QStringList& names, const CatalogueLines& catalogueLines,
-                                  const DiagramFrame& frame) {
-    const QHash<QString, qsizetype> nameLines = FirstNameLines(catalogueLines);
+QList<WorksheetRow> WorksheetRows(const QStringList& names,
+                                  const model::CatalogueLines& catalogueLines,
+                                  const model::DiagramFrame& frame) {
+    const QHash<QString, qsizetype> nameLines = model::FirstNameLines(catalogueLines);
     QList<WorksheetRow> rows;
     for (const QString& name : names) {
         const auto at = nameLines.constFind(name);
         if (at == nameLines.cend())
             continue;
-        const StarDetails star = MakeStarDetails(name, ReadRecordAt(catalogueLines, *at));
-        const DetailTexts texts = MakeDetailTexts(star);
+        const model::StarDetails star =
+            model::MakeStarDetails(name, model::ReadRecordAt(catalogueLines, *at));
+        const model::DetailTexts texts = model::MakeDetailTexts(star);
         WorksheetRow row;
         row.name = name;
         row.spClass = texts.spClass;
@@ -308,39 +310,40 @@ QList<WorksheetRow> WorksheetRows(const QStringList& names, const CatalogueLines
         row.absMag = texts.absMag;
         row.temperature = texts.temperature;
         row.luminosity = texts.luminosity;
-        row.point = DiagramPoint(frame, star.record.SpClass.view(), star.record.AbsMag);
+        row.point = model::DiagramPoint(frame, star.record.SpClass.view(), star.record.AbsMag);
         rows.append(row);
     }
     return rows;
 }
 
-QStringList ChosenWorksheetStars(const QStringList& listed, const CatalogueLines& catalogueLines,
-                                 int count) {
-    const QHash<QString, qsizetype> nameLines = FirstNameLines(catalogueLines);
+QStringList ChosenWorksheetStars(const QStringList& listed,
+                                 const model::CatalogueLines& catalogueLines, int count) {
+    const QHash<QString, qsizetype> nameLines = model::FirstNameLines(catalogueLines);
     QStringList names;
-    QList<TStarRecord> records;
+    QList<model::TStarRecord> records;
     for (const QString& name : listed) {
         const auto at = nameLines.constFind(name);
         if (at == nameLines.cend())
             continue;
         names.append(name);
-        records.append(ReadRecordAt(catalogueLines, *at));
+        records.append(model::ReadRecordAt(catalogueLines, *at));
     }
     QStringList chosen;
-    for (qsizetype index : ChooseWorksheetStars(records, count))
+    for (qsizetype index : model::ChooseWorksheetStars(records, count))
         chosen.append(names[index]);
     return chosen;
 }
 
-Worksheet MakeWorksheet(const Thrdform& window, const QStringList& names,
+Worksheet MakeWorksheet(const uhrd::Thrdform& window, const QStringList& names,
                         const QString& catalogueName) {
     Worksheet sheet;
-    const DiagramScene shown = window.shownDiagram();
-    Overlays overlays;
+    const uhrd::DiagramScene shown = window.shownDiagram();
+    model::Overlays overlays;
     overlays.axes = true;
     overlays.grid = true;
     sheet.diagram = {shown.area, shown.background, overlays, {}, {}};
-    sheet.rows = WorksheetRows(names, window.star6, FormFrame(shown.area, shown.background.size()));
+    sheet.rows =
+        WorksheetRows(names, window.star6, model::FormFrame(shown.area, shown.background.size()));
     sheet.footer = QStringLiteral("Sternkatalog: %1 · Auswahl: %2 (%3 Sterne in der Sternliste)")
                        .arg(catalogueName, SelectionText(window))
                        .arg(window.listedStars().size());
@@ -368,13 +371,13 @@ QByteArray WorksheetPdf(const Worksheet& sheet) {
     return pdf;
 }
 
-QString WorksheetStarFault(const CatalogueLines& catalogueLines, const QStringList& earlier,
+QString WorksheetStarFault(const model::CatalogueLines& catalogueLines, const QStringList& earlier,
                            const QString& name, const QString& asked) {
     const QString quoted = u'„' + name + u'“';
     if (earlier.contains(name)) {
         const QString given =
             asked == name ? quoted
-                          : QStringLiteral("%1 (--star „%2“)").arg(quoted, ShownName(asked));
+                          : QStringLiteral("%1 (--star „%2“)").arg(quoted, model::ShownName(asked));
         return QCoreApplication::translate("Worksheet", "Der Stern %1 ist schon genannt; auf dem "
                                                         "Arbeitsblatt steht jeder Stern nur "
                                                         "einmal.")
@@ -383,12 +386,13 @@ QString WorksheetStarFault(const CatalogueLines& catalogueLines, const QStringLi
     // The name's line, found as the star list's click finds it: by its bytes.
     const QByteArray wanted = name.toUtf8();
     qsizetype line = 0;
-    while (line + LinesPerStar <= catalogueLines.size() && catalogueLines.utf8At(line) != wanted)
-        line += LinesPerStar;
-    if (line + LinesPerStar > catalogueLines.size())
+    while (line + model::LinesPerStar <= catalogueLines.size() &&
+           catalogueLines.utf8At(line) != wanted)
+        line += model::LinesPerStar;
+    if (line + model::LinesPerStar > catalogueLines.size())
         return {};
-    const TStarRecord record = ReadRecordAt(catalogueLines, line);
-    if (record.Distance == MissingValue || record.AbsMag == MissingValue)
+    const model::TStarRecord record = model::ReadRecordAt(catalogueLines, line);
+    if (record.Distance == model::MissingValue || record.AbsMag == model::MissingValue)
         return QCoreApplication::translate("Worksheet",
                                            "Der Stern %1 kann nicht auf das Arbeitsblatt: der "
                                            "Katalog gibt seine Entfernung nicht an, aus der die "
@@ -403,4 +407,4 @@ QString WorksheetStarFault(const CatalogueLines& catalogueLines, const QStringLi
     return {};
 }
 
-} // namespace uhrd
+} // namespace output

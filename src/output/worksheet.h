@@ -16,8 +16,10 @@
 #include <QStringList>
 
 namespace uhrd {
-
 class Thrdform;
+}
+
+namespace output {
 
 // One star of the table, its values written as the details list writes them (unit included).
 struct WorksheetRow {
@@ -33,29 +35,30 @@ struct WorksheetRow {
 
 // The rows of the named stars in the given order; a name that no star of the catalogue lines
 // bears is left out. A value that the details list leaves out stays empty.
-QList<WorksheetRow> WorksheetRows(const QStringList& names, const CatalogueLines& catalogueLines,
-                                  const DiagramFrame& frame);
+QList<WorksheetRow> WorksheetRows(const QStringList& names,
+                                  const model::CatalogueLines& catalogueLines,
+                                  const model::DiagramFrame& frame);
 
 // `count` of the listed stars, chosen by ChooseWorksheetStars, in the list's order.
-QStringList ChosenWorksheetStars(const QStringList& listed, const CatalogueLines& catalogueLines,
-                                 int count);
+QStringList ChosenWorksheetStars(const QStringList& listed,
+                                 const model::CatalogueLines& catalogueLines, int count);
 
 struct Worksheet {
-    DiagramScene diagram; // the empty diagram: background picture, axes and grid
+    uhrd::DiagramScene diagram; // the empty diagram: background picture, axes and grid
     QList<WorksheetRow> rows;
     QString footer; // names the catalogue and the selection
 };
 
 // The worksheet of the named stars, with the window's background picture and a footer naming
 // the catalogue (`catalogueName`) and the window's selection.
-Worksheet MakeWorksheet(const Thrdform& window, const QStringList& names,
+Worksheet MakeWorksheet(const uhrd::Thrdform& window, const QStringList& names,
                         const QString& catalogueName);
 
 // Why the star with the list name `name`, which --star gave as `asked`, cannot be one of the
 // worksheet's stars after the `earlier` ones, in one line; empty when it can. The pupils derive
 // the absolute magnitude from the distance, so a star without a distance above 0 cannot be
 // asked about, nor the same star twice.
-QString WorksheetStarFault(const CatalogueLines& catalogueLines, const QStringList& earlier,
+QString WorksheetStarFault(const model::CatalogueLines& catalogueLines, const QStringList& earlier,
                            const QString& name, const QString& asked);
 
 // The text cut to the width [px], with an ellipsis where it is cut: the longest start that fits
@@ -68,4 +71,4 @@ QString FittedText(const platform::Canvas& canvas, const QString& text, int widt
 // The two A4 pages as a PDF: texts and shapes as vectors, the background as an image.
 QByteArray WorksheetPdf(const Worksheet& sheet);
 
-} // namespace uhrd
+} // namespace output

@@ -5,11 +5,11 @@
 #include "printing.h"
 #include "startable.h"
 
-namespace uhrd {
+namespace output {
 
-WindowWriters OutputWriters() {
-    WindowWriters writers;
-    writers.saveDiagram = [](const QString& path, const ShownDiagram& shown, qreal pixelRatio,
+uhrd::WindowWriters OutputWriters() {
+    uhrd::WindowWriters writers;
+    writers.saveDiagram = [](const QString& path, const uhrd::ShownDiagram& shown, qreal pixelRatio,
                              QString* reason) {
         return SaveDiagram(path, shown, {pixelRatio, false}, reason);
     };
@@ -19,4 +19,4 @@ WindowWriters OutputWriters() {
     return writers;
 }
 
-} // namespace uhrd
+} // namespace output

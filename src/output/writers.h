@@ -5,8 +5,8 @@
 
 #include "uhrd/windowactions.h"
 
-namespace uhrd {
+namespace output {
 
-WindowWriters OutputWriters();
+uhrd::WindowWriters OutputWriters();
 
-} // namespace uhrd
+} // namespace output

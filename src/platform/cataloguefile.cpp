@@ -21,12 +21,12 @@ namespace platform {
 
 namespace {
 
-QString NotAFile(uhrd::FileKind kind) {
-    if (kind == uhrd::FileKind::Folder)
+QString NotAFile(model::FileKind kind) {
+    if (kind == model::FileKind::Folder)
         return QStringLiteral("das ist ein Ordner, keine Datei.");
     return QStringLiteral("das ist keine Datei, sondern %1; gelesen werden nur Dateien und mit "
                           "„-“ die Standardeingabe.")
-        .arg(uhrd::FileKindText(kind));
+        .arg(model::FileKindText(kind));
 }
 
 #ifdef Q_OS_UNIX
@@ -60,7 +60,7 @@ QString OpenFault(int error) {
     case ENAMETOOLONG:
         return QStringLiteral("der Dateiname ist zu lang.");
     default:
-        return QStringLiteral("sie lässt sich nicht öffnen (%1).").arg(uhrd::SystemReason(error));
+        return QStringLiteral("sie lässt sich nicht öffnen (%1).").arg(model::SystemReason(error));
     }
 }
 
@@ -68,32 +68,32 @@ QString OpenFault(int error) {
 // is opened: a pipe without a writer would wait for ever, and a device may act on its opening.
 QString ReadBytes(const QString& path, QByteArray& bytes) {
     if (path == u"-") {
-        if (!ReadUpTo(STDIN_FILENO, uhrd::MaxCatalogueBytes + 1, bytes)) {
+        if (!ReadUpTo(STDIN_FILENO, model::MaxCatalogueBytes + 1, bytes)) {
             const int error = errno;
             return QStringLiteral("sie lässt sich nicht lesen (%1).")
-                .arg(uhrd::SystemReason(error));
+                .arg(model::SystemReason(error));
         }
         return {};
     }
-    const QByteArray name = uhrd::NativeName(path);
+    const QByteArray name = model::NativeName(path);
     struct stat status {};
     if (::stat(name.constData(), &status) != 0)
         return OpenFault(errno);
-    if (uhrd::FileKindOfMode(status.st_mode) != uhrd::FileKind::Regular)
-        return NotAFile(uhrd::FileKindOfMode(status.st_mode));
+    if (model::FileKindOfMode(status.st_mode) != model::FileKind::Regular)
+        return NotAFile(model::FileKindOfMode(status.st_mode));
     const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
         return OpenFault(errno);
     QString fault;
     // The name may have been given to something else in between.
     if (::fstat(fd, &status) != 0 ||
-        uhrd::FileKindOfMode(status.st_mode) != uhrd::FileKind::Regular)
-        fault = NotAFile(uhrd::FileKindOfMode(status.st_mode));
-    else if (status.st_size > uhrd::MaxCatalogueBytes)
-        fault = uhrd::CatalogueTooLarge();
+        model::FileKindOfMode(status.st_mode) != model::FileKind::Regular)
+        fault = NotAFile(model::FileKindOfMode(status.st_mode));
+    else if (status.st_size > model::MaxCatalogueBytes)
+        fault = model::CatalogueTooLarge();
     else if (bytes.reserve(qsizetype(status.st_size) + 1); // the whole file in one block
-             !ReadUpTo(fd, uhrd::MaxCatalogueBytes + 1, bytes))
-        fault = QStringLiteral("sie lässt sich nicht lesen (%1).").arg(uhrd::SystemReason(errno));
+             !ReadUpTo(fd, model::MaxCatalogueBytes + 1, bytes))
+        fault = QStringLiteral("sie lässt sich nicht lesen (%1).").arg(model::SystemReason(errno));
     ::close(fd);
     return fault;
 }
@@ -108,14 +108,14 @@ QString ReadBytes(const QString& path, QByteArray& bytes) {
         if (!info.exists())
             return QStringLiteral("die Datei gibt es nicht.");
         if (!info.isFile())
-            return NotAFile(info.isDir() ? uhrd::FileKind::Folder : uhrd::FileKind::Other);
+            return NotAFile(info.isDir() ? model::FileKind::Folder : model::FileKind::Other);
         file.setFileName(path);
         if (!file.open(QIODevice::ReadOnly))
             return QStringLiteral("sie lässt sich nicht öffnen (%1).").arg(file.errorString());
-        if (file.size() > uhrd::MaxCatalogueBytes)
-            return uhrd::CatalogueTooLarge();
+        if (file.size() > model::MaxCatalogueBytes)
+            return model::CatalogueTooLarge();
     }
-    bytes = file.read(uhrd::MaxCatalogueBytes + 1);
+    bytes = file.read(model::MaxCatalogueBytes + 1);
     if (file.error() != QFileDevice::NoError)
         return QStringLiteral("sie lässt sich nicht lesen (%1).").arg(file.errorString());
     return {};
@@ -124,13 +124,13 @@ QString ReadBytes(const QString& path, QByteArray& bytes) {
 
 } // namespace
 
-uhrd::CatalogueCheck ReadCatalogueFile(const QString& path, const uhrd::CheckProgress& progress) {
+model::CatalogueCheck ReadCatalogueFile(const QString& path, const model::CheckProgress& progress) {
     QByteArray bytes;
-    uhrd::CatalogueCheck check;
+    model::CatalogueCheck check;
     if (const QString fault = ReadBytes(path, bytes); !fault.isEmpty())
         check.fault = fault;
     else
-        check = uhrd::CheckCatalogue(bytes, progress); // more than the limit is refused there
+        check = model::CheckCatalogue(bytes, progress); // more than the limit is refused there
     if (!check.accepted())
         check.file = path;
     return check;

@@ -13,7 +13,7 @@ namespace platform {
 // it; "-" reads standard input. Nothing else is opened: a pipe or a device is refused (reading
 // a pipe that no one writes would wait for ever). The path may hold bytes kept by ArgumentText.
 // A refusal's error() names the file as well.
-uhrd::CatalogueCheck ReadCatalogueFile(const QString& path,
-                                       const uhrd::CheckProgress& progress = {});
+model::CatalogueCheck ReadCatalogueFile(const QString& path,
+                                        const model::CheckProgress& progress = {});
 
 } // namespace platform

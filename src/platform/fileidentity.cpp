@@ -71,7 +71,7 @@ FileIdentity IdentifyFile(const QString& name, Dash dash) {
     const bool found =
         name == u"-"
             ? ::fstat(dash == Dash::StandardInput ? STDIN_FILENO : STDOUT_FILENO, &status) == 0
-            : ::stat(uhrd::NativeName(name).constData(), &status) == 0;
+            : ::stat(model::NativeName(name).constData(), &status) == 0;
     if (!found) {
         if (name == u"-") {
             identity.path = name;
@@ -79,8 +79,8 @@ FileIdentity IdentifyFile(const QString& name, Dash dash) {
         }
         // A link to a file not there yet stands for the file it points to, which the write
         // creates. Qt's file names are UTF-8: a name holding bytes that are not stays as it is.
-        const QByteArray final = FinalName(uhrd::NativeName(name));
-        identity.path = MissingPath(final.isEmpty() ? name : uhrd::ArgumentText(final));
+        const QByteArray final = FinalName(model::NativeName(name));
+        identity.path = MissingPath(final.isEmpty() ? name : model::ArgumentText(final));
         return identity;
     }
     identity.exists = true;

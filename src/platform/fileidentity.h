@@ -24,7 +24,7 @@ struct FileIdentity {
 };
 
 // The file that a name reaches (following symbolic links); "-" is standard input or output.
-// The name may hold bytes kept by uhrd::ArgumentText.
+// The name may hold bytes kept by model::ArgumentText.
 FileIdentity IdentifyFile(const QString& name, Dash dash);
 
 // The name at the end of a chain of symbolic links, which need not exist yet (a link to a file

@@ -19,7 +19,7 @@ public:
     // Whether line i holds only printable ASCII characters.
     bool isPlain(qsizetype i) const { return m_plain[std::size_t(i)]; }
     qsizetype size() const { return qsizetype(m_starts.size()); }
-    QString at(qsizetype i) const { return uhrd::Utf8LineText(utf8At(i)); }
+    QString at(qsizetype i) const { return model::Utf8LineText(utf8At(i)); }
     QByteArrayView utf8At(qsizetype i) const {
         const qsizetype start = m_starts[std::size_t(i)];
         const qsizetype end =

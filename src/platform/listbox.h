@@ -84,7 +84,7 @@ private:
     std::vector<qsizetype> m_pending; // lines added while updates are suspended
     ListOrder m_order;
     // The lines with letter case ignored, for holdsIgnoringCase; made when first asked for.
-    mutable uhrd::FoldedSet m_folded;
+    mutable model::FoldedSet m_folded;
     mutable bool m_foldedCurrent = false;
     LineModel* m_model;
 };

@@ -123,7 +123,7 @@ bool ListOrder::lessThan(QByteArrayView a, QByteArrayView b, bool plain) const {
         makeRanks();
     if (m_ranked && (plain || (IsPrintableAscii(a) && IsPrintableAscii(b))))
         return rankOrder(a, b) < 0;
-    return collatorOrder(uhrd::Utf8LineText(a), uhrd::Utf8LineText(b)) < 0;
+    return collatorOrder(model::Utf8LineText(a), model::Utf8LineText(b)) < 0;
 }
 
 bool ListOrder::lessThan(const QString& a, const QString& b) const {

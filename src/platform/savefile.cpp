@@ -46,8 +46,8 @@ QString Folder(const QString& path) {
 
 #ifdef Q_OS_UNIX
 
-using uhrd::FileKind;
-using uhrd::FileKindOfMode;
+using model::FileKind;
+using model::FileKindOfMode;
 
 // Writes all of the data; false on failure, with errno telling why.
 bool WriteAll(int fd, const QByteArray& data) {
@@ -214,14 +214,14 @@ void KeepOwnerAndPermissions(int fd, const struct stat& old) {
 
 QString CannotWrite(const QString& path, int error) {
     return QStringLiteral("%1 lässt sich nicht schreiben (%2).")
-        .arg(QuotedPath(path), uhrd::SystemReason(error));
+        .arg(QuotedPath(path), model::SystemReason(error));
 }
 
 // Fills a temporary file beside the target and gives it the target's name. `old` is the
 // target's status where it exists.
 bool ReplaceWhole(const QString& path, const QByteArray& final, const struct stat* old,
                   const QByteArray& data, QString* reason) {
-    const QString folder = Folder(uhrd::ArgumentText(final));
+    const QString folder = Folder(model::ArgumentText(final));
     QByteArray temporary = FolderOf(final) + "/.hrd-XXXXXX";
     const ending::Guard guard;
     int fd = -1;
@@ -239,7 +239,7 @@ bool ReplaceWhole(const QString& path, const QByteArray& final, const struct sta
             *reason = QStringLiteral("den Ordner %1 gibt es nicht.").arg(QuotedPath(folder));
         else
             *reason = QStringLiteral("im Ordner %1 lässt sich keine Datei anlegen (%2).")
-                          .arg(QuotedPath(folder), uhrd::SystemReason(error));
+                          .arg(QuotedPath(folder), model::SystemReason(error));
         return false;
     }
     const auto removeTemporary = [&] {
@@ -268,7 +268,7 @@ bool ReplaceWhole(const QString& path, const QByteArray& final, const struct sta
     if (::rename(temporary.constData(), final.constData()) != 0) {
         const int error = errno;
         *reason = QStringLiteral("%1 lässt sich nicht ersetzen (%2).")
-                      .arg(QuotedPath(path), uhrd::SystemReason(error));
+                      .arg(QuotedPath(path), model::SystemReason(error));
         removeTemporary();
         return false;
     }
@@ -286,7 +286,7 @@ bool WriteInPlace(const QString& path, const QByteArray& final, const struct sta
     if (fd < 0) {
         const int error = errno;
         *reason = QStringLiteral("%1 lässt sich nicht öffnen (%2).")
-                      .arg(QuotedPath(path), uhrd::SystemReason(error));
+                      .arg(QuotedPath(path), model::SystemReason(error));
         return false;
     }
     struct stat status {};
@@ -336,7 +336,7 @@ bool ReplaceNew(const QString& path, const QByteArray& name, const QByteArray& d
     if (final.isEmpty()) {
         const int error = errno;
         *reason = QStringLiteral("%1 lässt sich nicht anlegen (%2).")
-                      .arg(QuotedPath(path), uhrd::SystemReason(error));
+                      .arg(QuotedPath(path), model::SystemReason(error));
         return false;
     }
     return ReplaceWhole(path, final, nullptr, data, reason);
@@ -349,19 +349,19 @@ bool WriteStraight(const QString& path, const QByteArray& name, const QByteArray
     if (fd < 0) {
         const int error = errno;
         *reason = QStringLiteral("%1 lässt sich nicht öffnen (%2).")
-                      .arg(QuotedPath(path), uhrd::SystemReason(error));
+                      .arg(QuotedPath(path), model::SystemReason(error));
         return false;
     }
     struct stat status {};
-    const FileKind kind =
-        ::fstat(fd, &status) == 0 ? FileKindOfMode(status.st_mode) : FileKind::Other;
+    const model::FileKind kind =
+        ::fstat(fd, &status) == 0 ? model::FileKindOfMode(status.st_mode) : model::FileKind::Other;
     bool written = false;
-    if (kind == FileKind::CharacterDevice || kind == FileKind::Pipe) {
+    if (kind == model::FileKind::CharacterDevice || kind == model::FileKind::Pipe) {
         written = WriteAll(fd, data);
         const int error = errno;
         if (!written)
             *reason = QStringLiteral("%1 lässt sich nicht schreiben (%2).")
-                          .arg(QuotedPath(path), uhrd::SystemReason(error));
+                          .arg(QuotedPath(path), model::SystemReason(error));
     } else {
         // Something else took the name in the meantime.
         *reason = QStringLiteral("%1 hat sich beim Öffnen geändert; es wurde nichts geschrieben.")
@@ -370,7 +370,7 @@ bool WriteStraight(const QString& path, const QByteArray& name, const QByteArray
     if (::close(fd) != 0 && written) {
         const int error = errno;
         *reason = QStringLiteral("%1 lässt sich nicht schreiben (%2).")
-                      .arg(QuotedPath(path), uhrd::SystemReason(error));
+                      .arg(QuotedPath(path), model::SystemReason(error));
         written = false;
     }
     return written;
@@ -381,7 +381,7 @@ bool WriteStraight(const QString& path, const QByteArray& name, const QByteArray
 } // namespace
 
 QString QuotedPath(const QString& path) {
-    return u'„' + uhrd::ShownName(QDir::toNativeSeparators(path)) + u'“';
+    return u'„' + model::ShownName(QDir::toNativeSeparators(path)) + u'“';
 }
 
 #ifdef Q_OS_UNIX
@@ -393,10 +393,10 @@ bool WriteWholeFile(const QString& path, const QByteArray& data, QString* reason
             return true;
         const int error = errno;
         *reason = QStringLiteral("%1 lässt sich nicht schreiben (%2).")
-                      .arg(Standard(), uhrd::SystemReason(error));
+                      .arg(Standard(), model::SystemReason(error));
         return false;
     }
-    const QByteArray name = uhrd::NativeName(path);
+    const QByteArray name = model::NativeName(path);
     struct stat status {};
     if (::stat(name.constData(), &status) != 0) {
         const int error = errno;
@@ -406,11 +406,11 @@ bool WriteWholeFile(const QString& path, const QByteArray& data, QString* reason
             *reason = QStringLiteral("der Dateiname %1 ist zu lang.").arg(QuotedPath(path));
         else
             *reason = QStringLiteral("%1 lässt sich nicht anlegen (%2).")
-                          .arg(QuotedPath(path), uhrd::SystemReason(error));
+                          .arg(QuotedPath(path), model::SystemReason(error));
         return false;
     }
-    switch (const FileKind kind = FileKindOfMode(status.st_mode)) {
-    case FileKind::Regular: {
+    switch (const model::FileKind kind = model::FileKindOfMode(status.st_mode)) {
+    case model::FileKind::Regular: {
         // Through a symbolic link, its target is written.
         const QByteArray final = FinalName(name);
         if (final.isEmpty()) {
@@ -423,15 +423,15 @@ bool WriteWholeFile(const QString& path, const QByteArray& data, QString* reason
             return WriteInPlace(path, final, status, data, reason);
         return ReplaceWhole(path, final, &status, data, reason);
     }
-    case FileKind::CharacterDevice:
-    case FileKind::Pipe:
+    case model::FileKind::CharacterDevice:
+    case model::FileKind::Pipe:
         return WriteStraight(path, name, data, reason);
-    case FileKind::Folder:
+    case model::FileKind::Folder:
         *reason = QStringLiteral("%1 ist ein Ordner.").arg(QuotedPath(path));
         return false;
     default:
         *reason = QStringLiteral("%1 ist %2; dorthin wird nicht geschrieben.")
-                      .arg(QuotedPath(path), uhrd::FileKindText(kind));
+                      .arg(QuotedPath(path), model::FileKindText(kind));
         return false;
     }
 }

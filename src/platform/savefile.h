@@ -30,7 +30,7 @@ namespace platform {
 QString QuotedPath(const QString& path);
 
 // Writes the data to the file named by the path (which may hold bytes kept by
-// uhrd::ArgumentText); on failure gives false and the reason in German, with the system's.
+// model::ArgumentText); on failure gives false and the reason in German, with the system's.
 bool WriteWholeFile(const QString& path, const QByteArray& data, QString* reason);
 
 // A file for a writer that takes only a file name (Qt's printer), whose bytes are then written

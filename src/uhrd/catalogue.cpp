@@ -14,9 +14,9 @@ static void registerResources() {
 
 namespace uhrd {
 
-void ReadStarRecord(TStarRecord& record) {
-    record = ReadRecordAt(*StarLines, LineCursor);
-    LineCursor += LinesPerStar;
+void ReadStarRecord(model::TStarRecord& record) {
+    record = model::ReadRecordAt(*StarLines, LineCursor);
+    LineCursor += model::LinesPerStar;
 }
 
 namespace {
@@ -33,23 +33,23 @@ QByteArray ReadResource(const QString& path) {
 } // namespace
 
 QStringList ReadResourceLines(const QString& path) {
-    return SplitLines(ReadResource(path));
+    return model::SplitLines(ReadResource(path));
 }
 
-CatalogueLines EmbeddedCatalogue() {
-    return CatalogueLines(ReadResource(QStringLiteral(":/catalogue.txt")));
+model::CatalogueLines EmbeddedCatalogue() {
+    return model::CatalogueLines(ReadResource(QStringLiteral(":/catalogue.txt")));
 }
 
 QStringList EmbeddedExampleStars() {
     return ReadResourceLines(QStringLiteral(":/examplestars.txt"));
 }
 
-QList<StarAlias> EmbeddedAliases() {
-    return ReadAliases(ReadResourceLines(QStringLiteral(":/aliases.txt")));
+QList<model::StarAlias> EmbeddedAliases() {
+    return model::ReadAliases(ReadResourceLines(QStringLiteral(":/aliases.txt")));
 }
 
-StarNames CatalogueStarNames(const CatalogueLines& catalogue) {
-    return StarNames(CatalogueNames(catalogue), EmbeddedAliases());
+model::StarNames CatalogueStarNames(const model::CatalogueLines& catalogue) {
+    return model::StarNames(model::CatalogueNames(catalogue), EmbeddedAliases());
 }
 
 } // namespace uhrd

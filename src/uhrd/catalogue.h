@@ -14,20 +14,20 @@ namespace uhrd {
 
 // Fills the record from the eight value lines after the name line at LineCursor and moves
 // LineCursor on by LinesPerStar, to the next record's name line.
-void ReadStarRecord(TStarRecord& record);
+void ReadStarRecord(model::TStarRecord& record);
 
 // The lines of a text resource in UTF-8, as SplitLines splits them.
 QStringList ReadResourceLines(const QString& path);
 
 // The catalogue and the example-star list that the program carries.
-CatalogueLines EmbeddedCatalogue();
+model::CatalogueLines EmbeddedCatalogue();
 QStringList EmbeddedExampleStars();
 
 // The alias table that the program carries: common English and international star names.
-QList<StarAlias> EmbeddedAliases();
+QList<model::StarAlias> EmbeddedAliases();
 
 // The names of a catalogue's stars (nine lines a star) with the embedded alias table, for
 // finding a star by the names people use.
-StarNames CatalogueStarNames(const CatalogueLines& catalogue);
+model::StarNames CatalogueStarNames(const model::CatalogueLines& catalogue);
 
 } // namespace uhrd

@@ -55,7 +55,7 @@ public:
     }
 
 private:
-    const StarNames& names() {
+    const model::StarNames& names() {
         if (!m_names)
             m_names.emplace(CatalogueStarNames(m_window.star6));
         return *m_names;
@@ -63,16 +63,17 @@ private:
 
     // Whether some selection lists the star: "alle Sterne" lists every star with a distance.
     bool everListed(int star) const {
-        const TStarRecord record = ReadRecordAt(m_window.star6, qsizetype(star) * LinesPerStar);
-        return IsListed(record, StarFilter::All, 0, 0);
+        const model::TStarRecord record =
+            model::ReadRecordAt(m_window.star6, qsizetype(star) * model::LinesPerStar);
+        return model::IsListed(record, model::StarFilter::All, 0, 0);
     }
 
     QList<platform::Suggestion> suggest(const QString& text) {
-        const std::vector<NameMatch> matches = names().matches(text);
+        const std::vector<model::NameMatch> matches = names().matches(text);
         const QStringList listed = m_window.listedStars();
         m_shown.clear();
         QList<platform::Suggestion> suggestions;
-        for (const NameMatch& match : matches) {
+        for (const model::NameMatch& match : matches) {
             if (suggestions.size() == MaxSuggestions)
                 break;
             const QString& name = names().name(match.star);
@@ -119,7 +120,7 @@ private:
 
     Thrdform& m_window;
     platform::FindPopup* m_popup;
-    std::optional<StarNames> m_names;
+    std::optional<model::StarNames> m_names;
     std::vector<int> m_shown; // the stars of the suggestions shown, in their order
 };
 

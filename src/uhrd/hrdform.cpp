@@ -72,7 +72,7 @@ QLineEdit* MakeEdit(QWidget* parent, const QRect& geometry, const QString& text)
 
 } // namespace
 
-Thrdform::Thrdform(CatalogueLines catalogue, QWidget* parent)
+Thrdform::Thrdform(model::CatalogueLines catalogue, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                           Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint),
@@ -195,31 +195,31 @@ void Thrdform::closeEvent(QCloseEvent* event) {
 }
 
 std::array<FilterButton, 5> Thrdform::filterButtons() const {
-    return {{{R5, StarFilter::All, nullptr},
-             {R4, StarFilter::Distance, E10},
-             {R3, StarFilter::Brightness, E11},
-             {R2, StarFilter::North, nullptr},
-             {R1, StarFilter::South, nullptr}}};
+    return {{{R5, model::StarFilter::All, nullptr},
+             {R4, model::StarFilter::Distance, E10},
+             {R3, model::StarFilter::Brightness, E11},
+             {R2, model::StarFilter::North, nullptr},
+             {R1, model::StarFilter::South, nullptr}}};
 }
 
 std::array<OverlayBox, 4> Thrdform::overlayBoxes() const {
-    return {{{check4, &Overlays::axes},
-             {check2, &Overlays::grid},
-             {check1, &Overlays::regionNames},
-             {check3, &Overlays::exampleStars}}};
+    return {{{check4, &model::Overlays::axes},
+             {check2, &model::Overlays::grid},
+             {check1, &model::Overlays::regionNames},
+             {check3, &model::Overlays::exampleStars}}};
 }
 
-StarFilter Thrdform::chosenFilter() const {
+model::StarFilter Thrdform::chosenFilter() const {
     // A later button wins; "alle Sterne" itself is not read.
-    StarFilter filter = StarFilter::All;
+    model::StarFilter filter = model::StarFilter::All;
     for (const FilterButton& choice : filterButtons())
-        if (choice.filter != StarFilter::All && choice.button->isChecked())
+        if (choice.filter != model::StarFilter::All && choice.button->isChecked())
             filter = choice.filter;
     return filter;
 }
 
-Overlays Thrdform::tickedOverlays() const {
-    Overlays overlays;
+model::Overlays Thrdform::tickedOverlays() const {
+    model::Overlays overlays;
     for (const OverlayBox& choice : overlayBoxes())
         overlays.*choice.overlay = choice.box->isChecked();
     return overlays;
@@ -238,7 +238,7 @@ QStringList Thrdform::detailLines() const {
 }
 
 void Thrdform::FormShow(QObject* Sender) {
-    StarLines = std::make_unique<CatalogueLines>(star6);
+    StarLines = std::make_unique<model::CatalogueLines>(star6);
     R6C(Sender);
 }
 

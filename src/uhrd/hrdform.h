@@ -32,21 +32,22 @@ namespace uhrd {
 // A radio button under "Auswahl" and the filter it chooses; the limit's edit box, if it has one.
 struct FilterButton {
     QRadioButton* button;
-    StarFilter filter;
+    model::StarFilter filter;
     QLineEdit* limitBox;
 };
 
 // A check box and the overlay it switches.
 struct OverlayBox {
     QCheckBox* box;
-    bool Overlays::*overlay;
+    bool model::Overlays::*overlay;
 };
 
 class Thrdform : public QWidget {
     Q_OBJECT
 public:
     // The window with its controls, carrying the given catalogue lines (nine a star).
-    explicit Thrdform(CatalogueLines catalogue = EmbeddedCatalogue(), QWidget* parent = nullptr);
+    explicit Thrdform(model::CatalogueLines catalogue = EmbeddedCatalogue(),
+                      QWidget* parent = nullptr);
     ~Thrdform() override;
 
     QWidget* P2;
@@ -79,7 +80,7 @@ public:
     // The hidden data: the background picture, the example-star lines, the catalogue lines.
     QImage I1;
     QStringList star7;
-    CatalogueLines star6;
+    model::CatalogueLines star6;
 
     // The event handlers, and the file that defines each.
     // Copies the catalogue into StarLines and runs the selection.              hrdform.cpp
@@ -100,8 +101,8 @@ public:
     std::array<FilterButton, 5> filterButtons() const;
     std::array<OverlayBox, 4> overlayBoxes() const;
     // The filter of the checked radio button; the overlays of the ticked check boxes.
-    StarFilter chosenFilter() const;
-    Overlays tickedOverlays() const;
+    model::StarFilter chosenFilter() const;
+    model::Overlays tickedOverlays() const;
 
     // What the window shows, as values for the outputs (hrdform.cpp): the paint box's picture
     // with its markers, the star list's names in their order, the details list's lines.
@@ -123,15 +124,16 @@ protected:
 private:
     void createControls();
     void bindEvents();
-    void MarkStar(const DiagramFrame& frame, const TStarRecord& record); // lookup.cpp
-    void PlotStar(const DiagramFrame& frame, const TStarRecord& record); // plotrun.cpp
+    void MarkStar(const model::DiagramFrame& frame, const model::TStarRecord& record); // lookup.cpp
+    void PlotStar(const model::DiagramFrame& frame,
+                  const model::TStarRecord& record); // plotrun.cpp
 
     bool m_shown = false;
     bool m_closed = false;
     // What the paint box shows beyond the last painting's picture: the markers drawn onto it
     // since. The screen behaves as if nothing were kept; only the outputs read this.
-    Overlays m_paintedOverlays;
-    MarkerRecord m_markers;
+    model::Overlays m_paintedOverlays;
+    model::MarkerRecord m_markers;
 };
 
 // The program's main window, while it exists. The program's design names it; nothing reads it.

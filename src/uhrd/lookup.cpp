@@ -13,8 +13,8 @@
 
 namespace uhrd {
 
-void Thrdform::MarkStar(const DiagramFrame& frame, const TStarRecord& record) {
-    const QPoint point = DiagramPoint(frame, record.SpClass.view(), record.AbsMag);
+void Thrdform::MarkStar(const model::DiagramFrame& frame, const model::TStarRecord& record) {
+    const QPoint point = model::DiagramPoint(frame, record.SpClass.view(), record.AbsMag);
     {
         platform::Canvas canvas = pbox->canvas();
         DrawMarker(canvas, point);
@@ -23,7 +23,7 @@ void Thrdform::MarkStar(const DiagramFrame& frame, const TStarRecord& record) {
 }
 
 void Thrdform::LB5C(QObject* Sender) {
-    const DiagramFrame frame = FormFrame(pbox->size(), I1.size());
+    const model::DiagramFrame frame = model::FormFrame(pbox->size(), I1.size());
     const int index = Listbox1->itemIndex();
     Listbox2->clearLines();
     if (index < 0)
@@ -33,24 +33,24 @@ void Thrdform::LB5C(QObject* Sender) {
 
     // Names are compared exactly: letter case and trailing blanks count. The catalogue's lines
     // are UTF-8, so equal texts are equal bytes.
-    const CatalogueLines& lines = *StarLines;
+    const model::CatalogueLines& lines = *StarLines;
     const QByteArray wanted = selected.toUtf8();
-    TStarRecord record;
+    model::TStarRecord record;
     bool found = false;
     LineCursor = 0;
     // The walk compares name lines only and reads the record of the star found: in a catalogue
     // of half a million stars, reading every record on the way took a key press 50 ms.
-    while (!found && LineCursor + LinesPerStar <= lines.size()) {
+    while (!found && LineCursor + model::LinesPerStar <= lines.size()) {
         found = lines.utf8At(LineCursor) == wanted;
         if (found)
             ReadStarRecord(record);
         else
-            LineCursor += LinesPerStar;
+            LineCursor += model::LinesPerStar;
     }
     if (!found)
         return;
 
-    const QStringList details = DetailLines(selected, record);
+    const QStringList details = model::DetailLines(selected, record);
     Listbox2->add(details.front());
     MarkStar(frame, record);
     // The star's values and derived quantities follow its name.

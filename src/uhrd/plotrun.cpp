@@ -20,8 +20,8 @@ const QString IdleCaption = QStringLiteral("alle Sterne eintragen");
 const QString RunningCaption = QStringLiteral("Abbruch");
 } // namespace
 
-void Thrdform::PlotStar(const DiagramFrame& frame, const TStarRecord& record) {
-    const QPoint point = DiagramPoint(frame, record.SpClass.view(), record.AbsMag);
+void Thrdform::PlotStar(const model::DiagramFrame& frame, const model::TStarRecord& record) {
+    const QPoint point = model::DiagramPoint(frame, record.SpClass.view(), record.AbsMag);
     {
         platform::Canvas canvas = pbox->canvas();
         DrawMarker(canvas, point);
@@ -31,7 +31,7 @@ void Thrdform::PlotStar(const DiagramFrame& frame, const TStarRecord& record) {
 }
 
 void Thrdform::D3C(QObject*) {
-    const DiagramFrame frame = FormFrame(pbox->size(), I1.size());
+    const model::DiagramFrame frame = model::FormFrame(pbox->size(), I1.size());
     if (!PlotIdle) {
         // The run under way stops after the record it holds.
         PlotIdle = true;
@@ -41,15 +41,15 @@ void Thrdform::D3C(QObject*) {
     PlotIdle = false;
     Button1->setText(RunningCaption);
     LineCursor = 0;
-    TStarRecord record;
+    model::TStarRecord record;
     // StarLines and the star list are read afresh for each record: events may change both.
-    while (!m_closed && LineCursor + LinesPerStar <= StarLines->size()) {
+    while (!m_closed && LineCursor + model::LinesPerStar <= StarLines->size()) {
         const QString name = StarLines->at(LineCursor);
         ReadStarRecord(record);
         platform::processMessages();
         if (m_closed)
             break;
-        if (record.AbsMag != MissingValue && Listbox1->holdsIgnoringCase(name))
+        if (record.AbsMag != model::MissingValue && Listbox1->holdsIgnoringCase(name))
             PlotStar(frame, record);
         if (PlotIdle)
             break;

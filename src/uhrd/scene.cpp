@@ -13,7 +13,7 @@ namespace uhrd {
 
 namespace {
 
-void DrawScales(platform::Canvas& canvas, const DiagramFrame& f) {
+void DrawScales(platform::Canvas& canvas, const model::DiagramFrame& f) {
     canvas.textOut(f.ImageLeft, f.ImageTop + f.ImageHeight + 3,
                    QStringLiteral("O           B           A           F           G           "
                                   "K           M"));
@@ -22,13 +22,13 @@ void DrawScales(platform::Canvas& canvas, const DiagramFrame& f) {
                                   "            3000 Temperatur/K"));
     // Absolute magnitude -5 to 15, right-aligned 8 pixels before the frame, centred on its row.
     for (int i = 1; i <= 5; ++i) {
-        const QString s = FormatReal(5 * i - 10, 1, 1);
+        const QString s = model::FormatReal(5 * i - 10, 1, 1);
         canvas.textOut(f.ImageLeft - 8 - canvas.textWidth(s),
                        f.ImageTop + (i * f.ImageHeight) / 6 - canvas.textHeight(s) / 2, s);
     }
     // Luminosity 100000 to 0,00001 [L☉], a factor of 10 every 2.5 magnitudes.
     for (int j = 0; j <= 10; ++j) {
-        const QString s = FormatReal(std::pow(10.0, 5 - j), 1, 5);
+        const QString s = model::FormatReal(std::pow(10.0, 5 - j), 1, 5);
         canvas.textOut(f.ImageLeft + f.ImageWidth + 10,
                        f.ImageTop + f.ImageHeight / 12 + (j * f.ImageHeight) / 12 -
                            canvas.textHeight(s) / 2,
@@ -36,7 +36,7 @@ void DrawScales(platform::Canvas& canvas, const DiagramFrame& f) {
     }
 }
 
-void DrawGrid(platform::Canvas& canvas, const DiagramFrame& f) {
+void DrawGrid(platform::Canvas& canvas, const model::DiagramFrame& f) {
     canvas.setPenColor(QColor(192, 192, 192));
     // One line at each whole absolute magnitude from -9 to 19.
     for (int i = -9; i <= 19; ++i) {
@@ -52,7 +52,7 @@ void DrawGrid(platform::Canvas& canvas, const DiagramFrame& f) {
     }
 }
 
-void DrawRegionNames(platform::Canvas& canvas, const DiagramFrame& f) {
+void DrawRegionNames(platform::Canvas& canvas, const model::DiagramFrame& f) {
     const int l = f.ImageLeft, t = f.ImageTop, w = f.ImageWidth, h = f.ImageHeight;
     canvas.textOut(l + w / 3, t + h / 2, QStringLiteral("Hauptreihe"));
     canvas.textOut(l + (2 * w) / 3, t + h / 9, QStringLiteral("Überriesen"));
@@ -61,7 +61,7 @@ void DrawRegionNames(platform::Canvas& canvas, const DiagramFrame& f) {
     canvas.textOut(l + (3 * w) / 4, t + (9 * h) / 10, QStringLiteral("Rote Zwerge"));
 }
 
-void DrawAxisTitles(platform::Canvas& canvas, const DiagramFrame& f) {
+void DrawAxisTitles(platform::Canvas& canvas, const model::DiagramFrame& f) {
     const QString absolute = QStringLiteral("absolute");
     const QString magnitude = QStringLiteral("Helligkeit M");
     canvas.textOut(f.ImageLeft + f.ImageWidth + 10, f.ImageTop, QStringLiteral("Leuchtkraft"));
@@ -70,9 +70,9 @@ void DrawAxisTitles(platform::Canvas& canvas, const DiagramFrame& f) {
     canvas.textOut(f.ImageLeft - 8 - canvas.textWidth(magnitude), f.ImageTop + 18, magnitude);
 }
 
-void DrawExampleStar(platform::Canvas& canvas, const DiagramFrame& frame, const QString& name,
-                     QStringView spClass, double absMag) {
-    DrawLabelledMarker(canvas, DiagramPoint(frame, spClass, absMag), name);
+void DrawExampleStar(platform::Canvas& canvas, const model::DiagramFrame& frame,
+                     const QString& name, QStringView spClass, double absMag) {
+    DrawLabelledMarker(canvas, model::DiagramPoint(frame, spClass, absMag), name);
 }
 
 } // namespace
@@ -92,17 +92,19 @@ void DrawLabelledMarker(platform::Canvas& canvas, QPoint point, QString label) {
     canvas.textOut(point.x() + 4 + w, point.y() + 4, label);
 }
 
-void DrawExampleStars(platform::Canvas& canvas, const DiagramFrame& frame,
+void DrawExampleStars(platform::Canvas& canvas, const model::DiagramFrame& frame,
                       const QStringList& exampleStars) {
     // Three lines a star; an incomplete group at the end is left out.
     for (qsizetype i = 0; i + 2 < exampleStars.size(); i += 3) {
         const QStringView spClass = QStringView(exampleStars[i + 1]).left(3);
-        DrawExampleStar(canvas, frame, exampleStars[i], spClass, TextToReal(exampleStars[i + 2]));
+        DrawExampleStar(canvas, frame, exampleStars[i], spClass,
+                        model::TextToReal(exampleStars[i + 2]));
     }
 }
 
-void DrawDiagram(platform::Canvas& canvas, const DiagramFrame& frame, const QImage& background,
-                 const Overlays& overlays, const QStringList& exampleStars) {
+void DrawDiagram(platform::Canvas& canvas, const model::DiagramFrame& frame,
+                 const QImage& background, const model::Overlays& overlays,
+                 const QStringList& exampleStars) {
     canvas.draw(frame.ImageLeft, frame.ImageTop, background);
     canvas.setBrushClear();
     if (overlays.axes)
@@ -119,7 +121,7 @@ void DrawDiagram(platform::Canvas& canvas, const DiagramFrame& frame, const QIma
 
 void DrawScene(platform::Canvas& canvas, const DiagramScene& scene) {
     canvas.setFont(QStringLiteral("Verdana"), DiagramFontPixels);
-    const DiagramFrame frame = FormFrame(scene.area, scene.background.size());
+    const model::DiagramFrame frame = model::FormFrame(scene.area, scene.background.size());
     DrawDiagram(canvas, frame, scene.background, scene.overlays, scene.exampleStars);
     for (const QPoint& point : scene.markers)
         DrawMarker(canvas, point);

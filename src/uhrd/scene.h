@@ -27,7 +27,7 @@ inline constexpr int DiagramFontPixels = 13;
 struct DiagramScene {
     QSize area; // the paint area [px]
     QImage background;
-    Overlays overlays;
+    model::Overlays overlays;
     QStringList exampleStars;
     QList<QPoint> markers; // in the order they were drawn
 };
@@ -44,11 +44,12 @@ void DrawScene(platform::Canvas& canvas, const DiagramScene& scene);
 
 // Draws the background picture at the frame and the chosen overlays on it. The canvas's font
 // is "Verdana" 10 points; the example stars come three lines each (name, class, magnitude).
-void DrawDiagram(platform::Canvas& canvas, const DiagramFrame& frame, const QImage& background,
-                 const Overlays& overlays, const QStringList& exampleStars);
+void DrawDiagram(platform::Canvas& canvas, const model::DiagramFrame& frame,
+                 const QImage& background, const model::Overlays& overlays,
+                 const QStringList& exampleStars);
 
 // The example stars' markers and names; a name starting with "#" begins with a Greek letter.
-void DrawExampleStars(platform::Canvas& canvas, const DiagramFrame& frame,
+void DrawExampleStars(platform::Canvas& canvas, const model::DiagramFrame& frame,
                       const QStringList& exampleStars);
 
 // A star's marker with a label whose top-left corner lies 4 pixels right of and below the

@@ -15,25 +15,25 @@
 namespace uhrd {
 
 double EditValue(const QLineEdit& edit) {
-    return ParseReal(edit.text());
+    return model::ParseReal(edit.text());
 }
 
 void Thrdform::R6C(QObject* Sender) {
-    const StarFilter filter = chosenFilter();
+    const model::StarFilter filter = chosenFilter();
     // Both limits are read before anything changes, so an overflow leaves all as it was.
     const double distanceLimit = EditValue(*E10);
     const double magnitudeLimit = EditValue(*E11);
 
     Listbox1->beginUpdate();
     Listbox1->clearLines();
-    const CatalogueLines& lines = *StarLines;
-    TStarRecord record;
+    const model::CatalogueLines& lines = *StarLines;
+    model::TStarRecord record;
     LineCursor = 0;
-    while (LineCursor + LinesPerStar <= lines.size()) {
+    while (LineCursor + model::LinesPerStar <= lines.size()) {
         // The name line becomes text only for a star that is listed.
         const qint32 nameLine = LineCursor;
         ReadStarRecord(record);
-        if (IsListed(record, filter, distanceLimit, magnitudeLimit))
+        if (model::IsListed(record, filter, distanceLimit, magnitudeLimit))
             Listbox1->add(lines.at(nameLine));
     }
     Listbox1->endUpdate();

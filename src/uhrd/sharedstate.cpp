@@ -3,7 +3,7 @@
 
 namespace uhrd {
 
-std::unique_ptr<CatalogueLines> StarLines;
+std::unique_ptr<model::CatalogueLines> StarLines;
 qint32 LineCursor = 0;
 bool PlotIdle = true;
 

@@ -11,7 +11,7 @@ namespace uhrd {
 
 // The working copy of the catalogue, nine lines a star; absent until the window is first
 // shown, released when it is destroyed, never changed in between.
-extern std::unique_ptr<CatalogueLines> StarLines;
+extern std::unique_ptr<model::CatalogueLines> StarLines;
 // Index of the next record's name line in StarLines; every catalogue walk starts it at 0.
 extern qint32 LineCursor;
 // True while no plot run is under way.

@@ -41,7 +41,8 @@ struct WindowWriters {
     // The diagram as a picture at the pixel ratio.
     std::function<QImage(const ShownDiagram& shown, qreal pixelRatio)> picture;
     // The named stars of the catalogue as a table.
-    std::function<QByteArray(const QStringList& names, const CatalogueLines& catalogue)> table;
+    std::function<QByteArray(const QStringList& names, const model::CatalogueLines& catalogue)>
+        table;
     // Prints the scene as the print dialog has set up the printer; on failure false and the
     // reason.
     std::function<bool(QPrinter& printer, const DiagramScene& scene, QString* reason)> print;
