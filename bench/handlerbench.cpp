@@ -21,7 +21,7 @@ namespace {
 
 using Catalogue = const model::CatalogueLines& (*)();
 
-QRadioButton* uhrd::FilterButton(uhrd::Thrdform& window, int filter) {
+QRadioButton* RadioOfFilter(uhrd::Thrdform& window, int filter) {
     QRadioButton* const buttons[] = {window.R5, window.R4, window.R3, window.R2, window.R1};
     return buttons[filter];
 }
@@ -29,7 +29,7 @@ QRadioButton* uhrd::FilterButton(uhrd::Thrdform& window, int filter) {
 // Selecting: the filter's radio button on, then a click on "Sterne auswählen".
 void R6C(benchmark::State& state, int filter) {
     auto window = bench::ShownWindow(bench::Embedded());
-    uhrd::FilterButton(*window, filter)->setChecked(true);
+    RadioOfFilter(*window, filter)->setChecked(true);
     for (auto _ : state)
         window->Button2->click();
     state.counters["listed"] = window->Listbox1->lineCount();
