@@ -35,7 +35,7 @@ bool IsPlainNumber(const QString& line) {
 }
 
 // What the values of lines 2 to 8 may be, -10000 aside where it marks a value not given.
-bool model::MakesSense(int k, double value) {
+bool ExpectedToMakeSense(int k, double value) {
     switch (k) {
     case 0: // right ascension [h]
         return value >= 0 && value < 24;
@@ -121,7 +121,7 @@ void CheckAccepted(const model::CatalogueCheck& check, QByteArrayView bytes) {
             (values[4] == missing) != (values[6] == missing))
             fuzz::Fail("CheckCatalogue", name, "accepted -10000 in only one line of a pair");
         for (int k = 0; k < 7; ++k)
-            if (!model::MakesSense(k, values[k]) && !(values[k] == missing && (k == 4 || k == 6)))
+            if (!ExpectedToMakeSense(k, values[k]) && !(values[k] == missing && (k == 4 || k == 6)))
                 fuzz::Fail("CheckCatalogue", lines[base + 1 + k], "accepted a senseless value");
         for (int k = 0; k < 9; ++k)
             if (lines[base + k].contains(u'\r'))
