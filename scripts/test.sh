@@ -13,8 +13,11 @@ scripts/install-deps.sh test
 jobs=$(nproc)
 # Ninja for a new build folder; one made before keeps the generator it was made with.
 export CMAKE_GENERATOR=Ninja
+# The libraries' sources compiled a batch at a time (a unity build): each library's headers,
+# Qt's above all, are read once a batch instead of once a file.
+unity=-DCMAKE_UNITY_BUILD=ON
 
-cmake -S . -B build -DHRD_TESTS=ON >/dev/null
+cmake -S . -B build -DHRD_TESTS=ON "$unity" >/dev/null
 cmake --build build -j"$jobs"
 # Includes the leak check of a short session under valgrind (label valgrind).
 ctest --test-dir build --output-on-failure -j"$jobs"
@@ -33,7 +36,7 @@ lintian --fail-on error,warning "$package"
 # CTest entry here: under the sanitizers a process start costs more than most test cases.
 cmake -S . -B build-sanitize -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only -DNDEBUG" \
-  -DHRD_TESTS=ON -DHRD_TEST_CASES=OFF -DHRD_SANITIZE=ON -DHRD_FUZZ=ON >/dev/null
+  -DHRD_TESTS=ON -DHRD_TEST_CASES=OFF -DHRD_SANITIZE=ON -DHRD_FUZZ=ON "$unity" >/dev/null
 cmake --build build-sanitize -j"$jobs"
 ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1 \
   UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
