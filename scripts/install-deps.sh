@@ -6,7 +6,7 @@ set -euo pipefail
 
 packages=(cmake g++ make qt6-base-dev qt6-svg-dev libpng-dev libicu-dev qt6-translations-l10n fonts-dejavu-core)
 if [ "${1:-run}" = test ]; then
-  packages+=(googletest libgtest-dev xvfb xdotool x11-utils valgrind clang libclang-rt-14-dev
+  packages+=(ninja-build googletest libgtest-dev xvfb xdotool x11-utils valgrind clang libclang-rt-14-dev
              libbenchmark-dev python3 poppler-utils
              desktop-file-utils appstream man-db dpkg-dev file lintian)
 fi
