@@ -179,15 +179,15 @@ template <typename At> CatalogueScan ScanCatalogueNumber(qsizetype size, At at, 
     return CatalogueScan::Read;
 }
 
-} // namespace
-
-bool ReadCatalogueNumber(QStringView text, double* value) {
-    const auto at = [text](qsizetype i) { return text[i].unicode(); };
-    switch (ScanCatalogueNumber(text.size(), at, value)) {
+// The scan's answer as ReadCatalogueNumber gives it: a number too long for the scan is read by
+// ParseReal from the whole text.
+template <typename At, typename WholeText>
+bool ReadScanned(qsizetype size, At at, WholeText wholeText, double* value) {
+    switch (ScanCatalogueNumber(size, at, value)) {
     case CatalogueScan::OtherForm:
         return false;
     case CatalogueScan::Long:
-        *value = ParseReal(text);
+        *value = ParseReal(wholeText());
         break;
     case CatalogueScan::Read:
         break;
@@ -195,18 +195,19 @@ bool ReadCatalogueNumber(QStringView text, double* value) {
     return true;
 }
 
+} // namespace
+
+bool ReadCatalogueNumber(QStringView text, double* value) {
+    return ReadScanned(
+        text.size(), [text](qsizetype i) { return text[i].unicode(); }, [text] { return text; },
+        value);
+}
+
 bool ReadCatalogueNumber(QByteArrayView text, double* value) {
-    const auto at = [text](qsizetype i) { return char16_t(static_cast<unsigned char>(text[i])); };
-    switch (ScanCatalogueNumber(text.size(), at, value)) {
-    case CatalogueScan::OtherForm:
-        return false;
-    case CatalogueScan::Long:
-        *value = ParseReal(QString::fromLatin1(text)); // the form is ASCII
-        break;
-    case CatalogueScan::Read:
-        break;
-    }
-    return true;
+    return ReadScanned(
+        text.size(), [text](qsizetype i) { return char16_t(static_cast<unsigned char>(text[i])); },
+        [text] { return QString::fromLatin1(text); }, // the form is ASCII
+        value);
 }
 
 double TextToReal(QStringView text) {
