@@ -5,6 +5,7 @@
 
 #include "platform/savefile.h"
 
+#include <QCoreApplication>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPrinter>
@@ -46,12 +47,14 @@ bool PrintDiagram(QPrinter& printer, const uhrd::DiagramScene& scene, QString* r
     printer.setFullPage(true);
     QPainter painter;
     if (!painter.begin(&printer)) {
-        *reason = QStringLiteral("der Drucker nimmt keinen Auftrag an.");
+        *reason =
+            QCoreApplication::translate("output::Printing", "der Drucker nimmt keinen Auftrag an.");
         return false;
     }
     DrawSceneOnPage(painter, paper, printable, dotsPerInch, scene);
     if (!painter.end()) {
-        *reason = QStringLiteral("der Druckauftrag ist nicht vollständig.");
+        *reason = QCoreApplication::translate("output::Printing",
+                                              "der Druckauftrag ist nicht vollständig.");
         return false;
     }
     return true;
@@ -73,7 +76,8 @@ bool PrintChosen(QPrinter& printer, const uhrd::DiagramScene& scene, QString* re
     if (!printed || !scratch.contents(&printout, reason))
         return false;
     if (printout.isEmpty() || (printout.startsWith("%PDF-") && !PdfIsWhole(printout))) {
-        *reason = QStringLiteral("der Druckauftrag ist nicht vollständig.");
+        *reason = QCoreApplication::translate("output::Printing",
+                                              "der Druckauftrag ist nicht vollständig.");
         return false;
     }
     return platform::WriteWholeFile(file, printout, reason);

@@ -213,7 +213,7 @@ void KeepOwnerAndPermissions(int fd, const struct stat& old) {
 }
 
 QString CannotWrite(const QString& path, int error) {
-    return QStringLiteral("%1 lässt sich nicht schreiben (%2).")
+    return QCoreApplication::translate("platform::SaveFile", "%1 lässt sich nicht schreiben (%2).")
         .arg(QuotedPath(path), model::SystemReason(error));
 }
 
@@ -285,8 +285,9 @@ bool WriteInPlace(const QString& path, const QByteArray& final, const struct sta
     const int fd = ::open(final.constData(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
         const int error = errno;
-        *reason = QStringLiteral("%1 lässt sich nicht öffnen (%2).")
-                      .arg(QuotedPath(path), model::SystemReason(error));
+        *reason =
+            QCoreApplication::translate("platform::SaveFile", "%1 lässt sich nicht öffnen (%2).")
+                .arg(QuotedPath(path), model::SystemReason(error));
         return false;
     }
     struct stat status {};
@@ -295,7 +296,9 @@ bool WriteInPlace(const QString& path, const QByteArray& final, const struct sta
     if (::fstat(fd, &status) != 0 || status.st_dev != old.st_dev || status.st_ino != old.st_ino ||
         !S_ISREG(status.st_mode)) {
         // Something else took the name in the meantime.
-        *reason = QStringLiteral("%1 hat sich beim Öffnen geändert; es wurde nichts geschrieben.")
+        *reason = QCoreApplication::translate(
+                      "platform::SaveFile",
+                      "%1 hat sich beim Öffnen geändert; es wurde nichts geschrieben.")
                       .arg(QuotedPath(path));
     } else {
         const ending::Guard guard;
@@ -335,8 +338,9 @@ bool ReplaceNew(const QString& path, const QByteArray& name, const QByteArray& d
     const QByteArray final = FinalName(name);
     if (final.isEmpty()) {
         const int error = errno;
-        *reason = QStringLiteral("%1 lässt sich nicht anlegen (%2).")
-                      .arg(QuotedPath(path), model::SystemReason(error));
+        *reason =
+            QCoreApplication::translate("platform::SaveFile", "%1 lässt sich nicht anlegen (%2).")
+                .arg(QuotedPath(path), model::SystemReason(error));
         return false;
     }
     return ReplaceWhole(path, final, nullptr, data, reason);
@@ -348,8 +352,9 @@ bool WriteStraight(const QString& path, const QByteArray& name, const QByteArray
     const int fd = ::open(name.constData(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
         const int error = errno;
-        *reason = QStringLiteral("%1 lässt sich nicht öffnen (%2).")
-                      .arg(QuotedPath(path), model::SystemReason(error));
+        *reason =
+            QCoreApplication::translate("platform::SaveFile", "%1 lässt sich nicht öffnen (%2).")
+                .arg(QuotedPath(path), model::SystemReason(error));
         return false;
     }
     struct stat status {};
@@ -360,17 +365,21 @@ bool WriteStraight(const QString& path, const QByteArray& name, const QByteArray
         written = WriteAll(fd, data);
         const int error = errno;
         if (!written)
-            *reason = QStringLiteral("%1 lässt sich nicht schreiben (%2).")
+            *reason = QCoreApplication::translate("platform::SaveFile",
+                                                  "%1 lässt sich nicht schreiben (%2).")
                           .arg(QuotedPath(path), model::SystemReason(error));
     } else {
         // Something else took the name in the meantime.
-        *reason = QStringLiteral("%1 hat sich beim Öffnen geändert; es wurde nichts geschrieben.")
+        *reason = QCoreApplication::translate(
+                      "platform::SaveFile",
+                      "%1 hat sich beim Öffnen geändert; es wurde nichts geschrieben.")
                       .arg(QuotedPath(path));
     }
     if (::close(fd) != 0 && written) {
         const int error = errno;
-        *reason = QStringLiteral("%1 lässt sich nicht schreiben (%2).")
-                      .arg(QuotedPath(path), model::SystemReason(error));
+        *reason =
+            QCoreApplication::translate("platform::SaveFile", "%1 lässt sich nicht schreiben (%2).")
+                .arg(QuotedPath(path), model::SystemReason(error));
         written = false;
     }
     return written;
@@ -392,8 +401,9 @@ bool WriteWholeFile(const QString& path, const QByteArray& data, QString* reason
         if (WriteAll(STDOUT_FILENO, data))
             return true;
         const int error = errno;
-        *reason = QStringLiteral("%1 lässt sich nicht schreiben (%2).")
-                      .arg(Standard(), model::SystemReason(error));
+        *reason =
+            QCoreApplication::translate("platform::SaveFile", "%1 lässt sich nicht schreiben (%2).")
+                .arg(Standard(), model::SystemReason(error));
         return false;
     }
     const QByteArray name = model::NativeName(path);
@@ -405,7 +415,8 @@ bool WriteWholeFile(const QString& path, const QByteArray& data, QString* reason
         if (error == ENAMETOOLONG)
             *reason = QStringLiteral("der Dateiname %1 ist zu lang.").arg(QuotedPath(path));
         else
-            *reason = QStringLiteral("%1 lässt sich nicht anlegen (%2).")
+            *reason = QCoreApplication::translate("platform::SaveFile",
+                                                  "%1 lässt sich nicht anlegen (%2).")
                           .arg(QuotedPath(path), model::SystemReason(error));
         return false;
     }
@@ -443,8 +454,9 @@ bool WriteWholeFile(const QString& path, const QByteArray& data, QString* reason
         QFile out;
         if (out.open(stdout, QIODevice::WriteOnly) && out.write(data) == data.size() && out.flush())
             return true;
-        *reason = QStringLiteral("%1 lässt sich nicht schreiben (%2).")
-                      .arg(Standard(), out.errorString());
+        *reason =
+            QCoreApplication::translate("platform::SaveFile", "%1 lässt sich nicht schreiben (%2).")
+                .arg(Standard(), out.errorString());
         return false;
     }
     const QFileInfo info(path);
@@ -458,13 +470,15 @@ bool WriteWholeFile(const QString& path, const QByteArray& data, QString* reason
     }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
-        *reason = QStringLiteral("%1 lässt sich nicht anlegen (%2).")
-                      .arg(QuotedPath(path), file.errorString());
+        *reason =
+            QCoreApplication::translate("platform::SaveFile", "%1 lässt sich nicht anlegen (%2).")
+                .arg(QuotedPath(path), file.errorString());
         return false;
     }
     if (file.write(data) != data.size() || !file.commit()) {
-        *reason = QStringLiteral("%1 lässt sich nicht schreiben (%2).")
-                      .arg(QuotedPath(path), file.errorString());
+        *reason =
+            QCoreApplication::translate("platform::SaveFile", "%1 lässt sich nicht schreiben (%2).")
+                .arg(QuotedPath(path), file.errorString());
         file.cancelWriting();
         return false;
     }
