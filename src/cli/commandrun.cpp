@@ -156,7 +156,10 @@ int RunWithoutWindow(const CommandLine& options, const CatalogueLines& catalogue
     if (!options.worksheet.isEmpty()) {
         const QStringList names =
             options.stars.isEmpty()
-                ? ChosenWorksheetStars(window.listedStars(), window.star6, options.worksheetStars)
+                ? ChosenWorksheetStars(
+                      window.Listbox1->lineCount(),
+                      [&window](qsizetype row) { return window.Listbox1->line(int(row)); },
+                      window.star6, options.worksheetStars)
                 : chosenStars;
         const QString catalogueName =
             options.catalogue.isEmpty()

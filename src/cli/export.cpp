@@ -8,11 +8,14 @@
 
 #include "platform/application.h"
 #include "platform/fileidentity.h"
+#include "platform/listbox.h"
+#include "platform/progress.h"
 #include "platform/replaceable.h"
 #include "platform/savefile.h"
 
 #include <QAction>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -115,8 +118,15 @@ void TellFailure(QWidget* parent, const QString& caption, const QString& text) {
     Dialogs()->tellFailure(parent, caption, text);
 }
 
-QByteArray StarListTable(const Thrdform& window) {
-    return StarTable(window.listedStars(), window.star6);
+QByteArray StarListTable(const Thrdform& window, platform::ProgressWindow* progress) {
+    // Row by row from the list: a list of a million names is never copied whole.
+    const platform::ListBox& list = *window.Listbox1;
+    std::function<void(qsizetype, qsizetype)> report;
+    if (progress)
+        report = [progress](qsizetype done, qsizetype whole) { progress->report(done, whole); };
+    return StarTable(
+        list.lineCount(), [&list](qsizetype row) { return list.line(int(row)); }, window.star6,
+        report);
 }
 
 void BindExportKeys(Thrdform& window, const QString& cataloguePath) {
@@ -151,7 +161,13 @@ void BindExportKeys(Thrdform& window, const QString& cataloguePath) {
     QObject::connect(table, &QAction::triggered, &window, [&window, cataloguePath] {
         // Reading the catalogue's numbers is the one step here that can raise an error.
         platform::dispatch([&window, &cataloguePath] {
-            const QByteArray data = StarListTable(window);
+            // A long list takes a while: the progress window shows from half a second on.
+            QByteArray data;
+            {
+                platform::ProgressWindow progress(QCoreApplication::translate(
+                    "uhrd::BindExportKeys", "Die Sternliste wird exportiert …"));
+                data = StarListTable(window, &progress);
+            }
             SaveAsked(window, cataloguePath,
                       {QStringLiteral("Sternliste exportieren"), QStringLiteral("Sternliste.csv"),
                        QStringLiteral("Tabellen, durch Semikolon getrennt (*.csv)"),

@@ -10,12 +10,17 @@
 
 class QWidget;
 
+namespace platform {
+class ProgressWindow;
+}
+
 namespace uhrd {
 
 class Thrdform;
 
-// The window's star list as a table (StarTable over the window's catalogue).
-QByteArray StarListTable(const Thrdform& window);
+// The window's star list as a table (StarTable over the window's catalogue); a progress window,
+// when given, shows how far it has got.
+QByteArray StarListTable(const Thrdform& window, platform::ProgressWindow* progress = nullptr);
 
 // Binds the window's export keys, as actions on the window (no menu bar, no visible control;
 // the window's context menu lists them): Ctrl+S saves the diagram ("Diagramm speichern…") as

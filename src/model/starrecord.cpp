@@ -66,14 +66,21 @@ TStarRecord ReadRecordAt(const CatalogueLines& lines, qsizetype nameLine) {
     return record;
 }
 
-QHash<QString, qsizetype> FirstNameLines(const CatalogueLines& lines) {
-    QHash<QString, qsizetype> nameLines;
-    for (qsizetype first = 0; first + LinesPerStar <= lines.size(); first += LinesPerStar) {
-        const QString name = lines[first];
-        if (!nameLines.contains(name))
-            nameLines.insert(name, first);
+FirstNameLines::FirstNameLines(const CatalogueLines& lines,
+                               const std::function<void(qsizetype)>& progress)
+    : m_names([&lines](qsizetype star) { return lines.at(star * LinesPerStar); }) {
+    const qsizetype stars = lines.size() / LinesPerStar;
+    m_names.reserve(stars);
+    for (qsizetype star = 0; star < stars; ++star) {
+        if (progress && star % 4096 == 0)
+            progress(star);
+        m_names.insert(star, lines.at(star * LinesPerStar));
     }
-    return nameLines;
+}
+
+qsizetype FirstNameLines::find(const QString& name) const {
+    const qsizetype star = m_names.find(name);
+    return star < 0 ? -1 : star * LinesPerStar;
 }
 
 } // namespace uhrd

@@ -3,11 +3,13 @@
 #pragma once
 
 #include "cataloguelines.h"
+#include "foldedset.h"
 
 #include <QHash>
 #include <QString>
 #include <QStringView>
 #include <array>
+#include <functional>
 
 namespace uhrd {
 
@@ -91,7 +93,19 @@ bool MakesSense(const ValueLine& line, double value);
 TStarRecord ReadRecordAt(const CatalogueLines& lines, qsizetype nameLine);
 
 // Each name's line in the catalogue lines, as a walk from the start finds the name: the first
-// star bearing it (a later namesake is never reached).
-QHash<QString, qsizetype> FirstNameLines(const CatalogueLines& lines);
+// star bearing it (a later namesake is never reached). It holds star numbers and hashes only,
+// the names staying in the catalogue's text (a hash of every name took 120 bytes a star).
+class FirstNameLines {
+public:
+    // The lines must outlive the index. `progress`, when given, is told every few thousand stars
+    // how many are indexed.
+    explicit FirstNameLines(const CatalogueLines& lines,
+                            const std::function<void(qsizetype stars)>& progress = {});
+    // The name line of the first star bearing the name, or -1.
+    qsizetype find(const QString& name) const;
+
+private:
+    FoldedSet m_names;
+};
 
 } // namespace uhrd

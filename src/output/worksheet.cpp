@@ -292,13 +292,13 @@ QString SelectionText(const Thrdform& window) {
 
 QList<WorksheetRow> WorksheetRows(const QStringList& names, const CatalogueLines& catalogueLines,
                                   const DiagramFrame& frame) {
-    const QHash<QString, qsizetype> nameLines = FirstNameLines(catalogueLines);
+    const FirstNameLines nameLines(catalogueLines);
     QList<WorksheetRow> rows;
     for (const QString& name : names) {
-        const auto at = nameLines.constFind(name);
-        if (at == nameLines.cend())
+        const qsizetype at = nameLines.find(name);
+        if (at < 0)
             continue;
-        const StarDetails star = MakeStarDetails(name, ReadRecordAt(catalogueLines, *at));
+        const StarDetails star = MakeStarDetails(name, ReadRecordAt(catalogueLines, at));
         const DetailTexts texts = MakeDetailTexts(star);
         WorksheetRow row;
         row.name = name;
@@ -316,19 +316,22 @@ QList<WorksheetRow> WorksheetRows(const QStringList& names, const CatalogueLines
 
 QStringList ChosenWorksheetStars(const QStringList& listed, const CatalogueLines& catalogueLines,
                                  int count) {
-    const QHash<QString, qsizetype> nameLines = FirstNameLines(catalogueLines);
-    QStringList names;
-    QList<TStarRecord> records;
-    for (const QString& name : listed) {
-        const auto at = nameLines.constFind(name);
-        if (at == nameLines.cend())
-            continue;
-        names.append(name);
-        records.append(ReadRecordAt(catalogueLines, *at));
-    }
+    return ChosenWorksheetStars(
+        listed.size(), [&listed](qsizetype i) { return listed[i]; }, catalogueLines, count);
+}
+
+QStringList ChosenWorksheetStars(qsizetype listedCount,
+                                 const std::function<QString(qsizetype)>& listedAt,
+                                 const CatalogueLines& catalogueLines, int count) {
+    const FirstNameLines nameLines(catalogueLines);
+    // A name that no star bears gives a record without a distance, which is never chosen.
+    const auto recordAt = [&](qsizetype i) {
+        const qsizetype at = nameLines.find(listedAt(i));
+        return at < 0 ? TStarRecord() : ReadRecordAt(catalogueLines, at);
+    };
     QStringList chosen;
-    for (qsizetype index : ChooseWorksheetStars(records, count))
-        chosen.append(names[index]);
+    for (qsizetype index : ChooseWorksheetStars(listedCount, recordAt, count))
+        chosen.append(listedAt(index));
     return chosen;
 }
 
@@ -343,7 +346,7 @@ Worksheet MakeWorksheet(const Thrdform& window, const QStringList& names,
     sheet.rows = WorksheetRows(names, window.star6, FormFrame(shown.area, shown.background.size()));
     sheet.footer = QStringLiteral("Sternkatalog: %1 · Auswahl: %2 (%3 Sterne in der Sternliste)")
                        .arg(catalogueName, SelectionText(window))
-                       .arg(window.listedStars().size());
+                       .arg(window.Listbox1->lineCount());
     return sheet;
 }
 

@@ -14,6 +14,7 @@
 #include <QPoint>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 namespace uhrd {
 
@@ -39,6 +40,11 @@ QList<WorksheetRow> WorksheetRows(const QStringList& names, const CatalogueLines
 // `count` of the listed stars, chosen by ChooseWorksheetStars, in the list's order.
 QStringList ChosenWorksheetStars(const QStringList& listed, const CatalogueLines& catalogueLines,
                                  int count);
+// The same for `listedCount` listed names, the i-th given by listedAt(i) (a long list is not
+// copied).
+QStringList ChosenWorksheetStars(qsizetype listedCount,
+                                 const std::function<QString(qsizetype)>& listedAt,
+                                 const CatalogueLines& catalogueLines, int count);
 
 struct Worksheet {
     DiagramScene diagram; // the empty diagram: background picture, axes and grid

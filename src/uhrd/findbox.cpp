@@ -68,7 +68,7 @@ private:
 
     QList<platform::Suggestion> suggest(const QString& text) {
         const std::vector<NameMatch> matches = names().matches(text);
-        const QStringList listed = m_window.listedStars();
+        const platform::ListBox& listed = *m_window.Listbox1;
         m_shown.clear();
         QList<platform::Suggestion> suggestions;
         for (const NameMatch& match : matches) {
@@ -76,7 +76,7 @@ private:
                 break;
             const QString& name = names().name(match.star);
             platform::Suggestion suggestion{name, {}, false, true};
-            if (!listed.contains(name)) {
+            if (listed.indexOf(name) < 0) {
                 suggestion.greyed = true;
                 if (everListed(match.star)) {
                     suggestion.note = QStringLiteral("nicht in dieser Auswahl");
@@ -94,7 +94,7 @@ private:
     void choose(int star) {
         const QString name = names().name(star);
         platform::ListBox& list = *m_window.Listbox1;
-        int row = int(list.lines().indexOf(name));
+        int row = list.indexOf(name);
         if (row < 0) {
             const QString question =
                 QStringLiteral("Der Stern „%1“ steht nicht in der Sternliste dieser Auswahl. "
@@ -105,7 +105,7 @@ private:
             m_window.R5->click();
             m_window.Button2->click();
             // A limit too large for a number ends the selection before it lists anything.
-            row = int(list.lines().indexOf(name));
+            row = list.indexOf(name);
             if (row < 0)
                 return;
         }
