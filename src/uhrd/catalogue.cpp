@@ -48,8 +48,9 @@ QList<StarAlias> EmbeddedAliases() {
     return ReadAliases(ReadResourceLines(QStringLiteral(":/aliases.txt")));
 }
 
-StarNames CatalogueStarNames(const CatalogueLines& catalogue) {
-    return StarNames(CatalogueNames(catalogue), EmbeddedAliases());
+StarNames CatalogueStarNames(const CatalogueLines& catalogue,
+                             const std::function<void(qsizetype, qsizetype)>& progress) {
+    return StarNames(catalogue, EmbeddedAliases(), progress);
 }
 
 } // namespace uhrd

@@ -10,9 +10,11 @@
 #include "platform/application.h"
 #include "platform/findpopup.h"
 #include "platform/listbox.h"
+#include "platform/progress.h"
 #include "platform/replaceable.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -55,8 +57,14 @@ public:
 
 private:
     const StarNames& names() {
-        if (!m_names)
-            m_names.emplace(CatalogueStarNames(m_window.star6));
+        if (!m_names) {
+            // A large catalogue takes a while: the progress window shows from half a second on.
+            platform::ProgressWindow progress(QCoreApplication::translate(
+                "uhrd::FindBox", "Die Sternnamen werden gesammelt …"));
+            m_names.emplace(CatalogueStarNames(
+                m_window.star6,
+                [&progress](qsizetype done, qsizetype whole) { progress.report(done, whole); }));
+        }
         return *m_names;
     }
 
