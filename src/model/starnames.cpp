@@ -197,8 +197,7 @@ QStringList FoldedWords(QStringView name) {
     return words;
 }
 
-StarNames::StarNames(const QStringList& names, const QList<StarAlias>& aliases)
-    : m_names(names) {
+StarNames::StarNames(const QStringList& names, const QList<StarAlias>& aliases) : m_names(names) {
     add(names.size(), {}, aliases);
 }
 
@@ -282,8 +281,7 @@ std::vector<NameMatch> StarNames::matches(QStringView query) const {
     for (std::size_t i = 0; i < m_stars.size(); ++i) {
         const Star& star = m_stars[i];
         const auto aliasesAt = m_aliases.constFind(int(i));
-        const QStringList& aliases =
-            aliasesAt == m_aliases.cend() ? noAliases : aliasesAt->aliases;
+        const QStringList& aliases = aliasesAt == m_aliases.cend() ? noAliases : aliasesAt->aliases;
         const QStringList& aliasKeys =
             aliasesAt == m_aliases.cend() ? noAliases : aliasesAt->aliasKeys;
         Fit fit;

@@ -106,8 +106,8 @@ private:
     // empty when it does not start with one. One QString for each form of three million stars
     // took nine times the catalogue's size.
     struct Star {
-        quint32 start;           // of the designation's form in m_keys
-        quint32 properStart;     // of the proper name's form, which ends where the next begins
+        quint32 start;            // of the designation's form in m_keys
+        quint32 properStart;      // of the proper name's form, which ends where the next begins
         quint32 unqualifiedStart; // within the designation's form; `start` when none
     };
     struct Aliases {

@@ -3,13 +3,13 @@
 #pragma once
 
 #include "cataloguelines.h"
-#include "foldedset.h"
 
 #include <QHash>
 #include <QString>
 #include <QStringView>
 #include <array>
 #include <functional>
+#include <vector>
 
 namespace uhrd {
 
@@ -93,8 +93,9 @@ bool MakesSense(const ValueLine& line, double value);
 TStarRecord ReadRecordAt(const CatalogueLines& lines, qsizetype nameLine);
 
 // Each name's line in the catalogue lines, as a walk from the start finds the name: the first
-// star bearing it (a later namesake is never reached). It holds star numbers and hashes only,
-// the names staying in the catalogue's text (a hash of every name took 120 bytes a star).
+// star bearing it (a later namesake is never reached). It holds only star numbers, in a table
+// of open addressing by the hash of the name's UTF-8, the names staying in the catalogue's text
+// (a hash of every name took 120 bytes a star; this takes about six).
 class FirstNameLines {
 public:
     // The lines must outlive the index. `progress`, when given, is told every few thousand stars
@@ -105,7 +106,10 @@ public:
     qsizetype find(const QString& name) const;
 
 private:
-    FoldedSet m_names;
+    QByteArrayView nameOf(quint32 slot) const;
+
+    const CatalogueLines& m_lines;
+    std::vector<quint32> m_slots; // star + 1, 0 for an empty slot
 };
 
 } // namespace uhrd

@@ -84,6 +84,9 @@ QByteArray StarTable(qsizetype count, const std::function<QString(qsizetype)>& n
     const FirstNameLines nameLines(catalogueLines, indexed);
 
     QByteArray table("\xEF\xBB\xBF");
+    // Room for rows of usual length, so that the table does not grow by copying; pages that no
+    // row reaches are never touched.
+    table.reserve(qsizetype(std::size(Header)) * 24 + count * 192);
     QStringList header;
     for (const char* title : Header)
         header << QString::fromUtf8(title);

@@ -28,7 +28,8 @@ QList<StarAlias> EmbeddedAliases();
 
 // The names of a catalogue's stars (nine lines a star) with the embedded alias table, for
 // finding a star by the names people use.
-StarNames CatalogueStarNames(const CatalogueLines& catalogue,
-                             const std::function<void(qsizetype done, qsizetype whole)>& progress = {});
+StarNames
+CatalogueStarNames(const CatalogueLines& catalogue,
+                   const std::function<void(qsizetype done, qsizetype whole)>& progress = {});
 
 } // namespace uhrd

@@ -59,11 +59,12 @@ private:
     const StarNames& names() {
         if (!m_names) {
             // A large catalogue takes a while: the progress window shows from half a second on.
-            platform::ProgressWindow progress(QCoreApplication::translate(
-                "uhrd::FindBox", "Die Sternnamen werden gesammelt …"));
-            m_names.emplace(CatalogueStarNames(
-                m_window.star6,
-                [&progress](qsizetype done, qsizetype whole) { progress.report(done, whole); }));
+            platform::ProgressWindow progress(
+                QCoreApplication::translate("uhrd::FindBox", "Die Sternnamen werden gesammelt …"));
+            m_names.emplace(
+                CatalogueStarNames(m_window.star6, [&progress](qsizetype done, qsizetype whole) {
+                    progress.report(done, whole);
+                }));
         }
         return *m_names;
     }
