@@ -267,7 +267,7 @@ std::vector<int> StarNames::starsCalled(const QString& text) const {
     return stars;
 }
 
-std::vector<NameMatch> StarNames::matches(QStringView query) const {
+std::vector<NameMatch> StarNames::matches(QStringView query, std::size_t limit) const {
     const FoldedQuery folded = FoldQuery(query);
     const QString& key = folded.key;
     const int length = int(key.size());
@@ -352,15 +352,23 @@ std::vector<NameMatch> StarNames::matches(QStringView query) const {
         if (fit.found)
             found.push_back({int(i), fit.fit, fit.closeness});
     }
-    std::sort(found.begin(), found.end(), [](const NameMatch& a, const NameMatch& b) {
+    const auto closer = [](const NameMatch& a, const NameMatch& b) {
         return std::tie(a.fit, a.closeness, a.star) < std::tie(b.fit, b.closeness, b.star);
-    });
+    };
+    if (limit < found.size()) {
+        std::partial_sort(found.begin(), found.begin() + std::ptrdiff_t(limit), found.end(),
+                          closer);
+        found.resize(limit);
+    } else {
+        std::sort(found.begin(), found.end(), closer);
+    }
     return found;
 }
 
 StarLookup StarNames::lookup(QStringView query, int maxCandidates) const {
     StarLookup result;
-    const std::vector<NameMatch> all = matches(query);
+    // The closest two tell whether one star is named.
+    const std::vector<NameMatch> all = matches(query, std::size_t(std::max(maxCandidates, 2)));
     if (!all.empty() && NamesTheStar(all.front().fit)) {
         const bool alone = all.size() == 1 || all[1].fit != all.front().fit;
         if (alone) {

@@ -13,6 +13,7 @@
 #include <QString>
 #include <QStringList>
 #include <QStringView>
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -85,8 +86,9 @@ public:
     std::vector<int> starsCalled(const QString& text) const;
 
     // Every star the query fits in any way, closest first: by fit, then closeness, then the
-    // catalogue's order (which has the bright stars first).
-    std::vector<NameMatch> matches(QStringView query) const;
+    // catalogue's order (which has the bright stars first); only the `limit` closest when
+    // given (sorting a few million fits for a one-letter query took a third of a second).
+    std::vector<NameMatch> matches(QStringView query, std::size_t limit = SIZE_MAX) const;
 
     // The star that the query names: the whole list name always wins; otherwise the closest
     // fit that names a star must name just one. Gives up to maxCandidates candidates when it

@@ -76,7 +76,7 @@ private:
     }
 
     QList<platform::Suggestion> suggest(const QString& text) {
-        const std::vector<NameMatch> matches = names().matches(text);
+        const std::vector<NameMatch> matches = names().matches(text, MaxSuggestions);
         const platform::ListBox& listed = *m_window.Listbox1;
         m_shown.clear();
         QList<platform::Suggestion> suggestions;
