@@ -150,16 +150,22 @@ int RunWithoutWindow(const model::CommandLine& options, const model::CatalogueLi
         return ExitFailed;
     }
     if (!options.csv.isEmpty() &&
-        !platform::WriteWholeFile(options.csv,
-                                  output::StarTable(window.listedStars(), window.star6), &reason)) {
+        !platform::WriteWholeFile(
+            options.csv,
+            output::StarTable(
+                window.Listbox1->lineCount(),
+                [&window](qsizetype row) { return window.Listbox1->line(int(row)); }, window.star6),
+            &reason)) {
         WriteLine(err, QStringLiteral("Die Tabelle wurde nicht gespeichert: %1").arg(reason));
         return ExitFailed;
     }
     if (!options.worksheet.isEmpty()) {
         const QStringList names =
             options.stars.isEmpty()
-                ? output::ChosenWorksheetStars(window.listedStars(), window.star6,
-                                               options.worksheetStars)
+                ? output::ChosenWorksheetStars(
+                      window.Listbox1->lineCount(),
+                      [&window](qsizetype row) { return window.Listbox1->line(int(row)); },
+                      window.star6, options.worksheetStars)
                 : chosenStars;
         const QString catalogueName =
             options.catalogue.isEmpty()

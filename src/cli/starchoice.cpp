@@ -8,6 +8,8 @@
 #include "model/commandline.h"
 #include "model/starfilter.h"
 
+#include "platform/listbox.h"
+
 #include <QLineEdit>
 #include <QRadioButton>
 
@@ -78,15 +80,15 @@ QString NotListedText(const uhrd::Thrdform& window, const QString& name,
 } // namespace
 
 StarChoice ChooseStar(const uhrd::Thrdform& window, const QString& query) {
-    const QStringList listed = window.listedStars();
-    if (const int row = int(listed.indexOf(query)); row >= 0)
+    const platform::ListBox& listed = *window.Listbox1;
+    if (const int row = listed.indexOf(query); row >= 0)
         return {row, {}};
     const model::StarNames names = uhrd::CatalogueStarNames(window.star6);
     const model::StarLookup found = names.lookup(query, 5);
     if (found.star < 0)
         return {-1, NoStarText(query, names, found)};
     const QString& name = names.name(found.star);
-    if (const int row = int(listed.indexOf(name)); row >= 0)
+    if (const int row = listed.indexOf(name); row >= 0)
         return {row, {}};
     return {-1, NotListedText(window, name,
                               model::ReadRecordAt(window.star6,

@@ -197,89 +197,153 @@ QStringList FoldedWords(QStringView name) {
     return words;
 }
 
-StarNames::StarNames(const QStringList& names, const QList<StarAlias>& aliases) {
-    m_stars.reserve(std::size_t(names.size()));
-    for (const QString& name : names) {
-        Star star;
-        star.name = name;
-        std::tie(star.designation, star.properName) = NameParts(name);
-        star.wholeKey = Joined(FoldedWords(name));
-        const QStringList designationWords = FoldedWords(star.designation);
-        star.designationKey = Joined(designationWords);
+StarNames::StarNames(const QStringList& names, const QList<StarAlias>& aliases) : m_names(names) {
+    add(names.size(), {}, aliases);
+}
+
+StarNames::StarNames(const CatalogueLines& catalogueLines, const QList<StarAlias>& aliases,
+                     const std::function<void(qsizetype, qsizetype)>& progress)
+    : m_names(catalogueLines), m_linesPerName(LinesPerStar) {
+    add(catalogueLines.size() / LinesPerStar, progress, aliases);
+}
+
+void StarNames::add(qsizetype count, const std::function<void(qsizetype, qsizetype)>& progress,
+                    const QList<StarAlias>& aliases) {
+    // The stars that each alias's star text stands for, found in the same pass.
+    QHash<QString, std::vector<int>> aliasStars;
+    for (const StarAlias& alias : aliases)
+        aliasStars.insert(alias.star, {});
+    const auto note = [&aliasStars](const QString& text, int star) {
+        const auto at = aliasStars.find(text);
+        if (at != aliasStars.end() && (at->empty() || at->back() != star))
+            at->push_back(star);
+    };
+    m_stars.reserve(std::size_t(count));
+    for (qsizetype i = 0; i < count; ++i) {
+        if (progress && i % 4096 == 0)
+            progress(i, count);
+        const QString name = this->name(int(i));
+        const auto [designation, properName] = NameParts(name);
+        const QStringList designationWords = FoldedWords(designation);
+        Star star{quint32(m_keys.size()), 0, 0};
+        m_keys += Joined(designationWords);
+        star.unqualifiedStart = star.start;
         if (designationWords.size() > 1 && IsConstellation(designationWords.front()))
-            star.unqualifiedKey = Joined(designationWords.mid(1));
-        star.properKey = Joined(FoldedWords(star.properName));
-        m_stars.push_back(std::move(star));
+            star.unqualifiedStart += quint32(designationWords.front().size());
+        star.properStart = quint32(m_keys.size());
+        m_keys += Joined(FoldedWords(properName));
+        m_stars.push_back(star);
+        if (!aliasStars.isEmpty()) {
+            note(name, int(i));
+            note(designation, int(i));
+            if (!properName.isEmpty())
+                note(properName, int(i));
+        }
     }
+    m_keys.squeeze();
     for (const StarAlias& alias : aliases) {
-        const std::vector<int> stars = starsCalled(alias.star);
+        const std::vector<int>& stars = aliasStars[alias.star];
         if (stars.size() != 1)
             continue;
-        Star& star = m_stars[std::size_t(stars.front())];
-        star.aliases << alias.alias;
-        star.aliasKeys << Joined(FoldedWords(alias.alias));
+        Aliases& forms = m_aliases[stars.front()];
+        forms.aliases << alias.alias;
+        forms.aliasKeys << Joined(FoldedWords(alias.alias));
     }
 }
 
 std::vector<int> StarNames::starsCalled(const QString& text) const {
     std::vector<int> stars;
+    const QByteArray utf8 = text.toUtf8();
     for (std::size_t i = 0; i < m_stars.size(); ++i) {
-        const Star& star = m_stars[i];
-        if (star.name == text || star.designation == text ||
-            (!star.properName.isEmpty() && star.properName == text))
+        // A name that does not hold the text has no part equal to it.
+        if (!text.isEmpty() &&
+            !m_names.utf8At(qsizetype(i) * m_linesPerName).contains(QByteArrayView(utf8)))
+            continue;
+        const QString name = this->name(int(i));
+        const auto [designation, properName] = NameParts(name);
+        if (name == text || designation == text || (!properName.isEmpty() && properName == text))
             stars.push_back(int(i));
     }
     return stars;
 }
 
-std::vector<NameMatch> StarNames::matches(QStringView query) const {
+std::vector<NameMatch> StarNames::matches(QStringView query, std::size_t limit) const {
     const FoldedQuery folded = FoldQuery(query);
     const QString& key = folded.key;
     const int length = int(key.size());
     // Letters that may be wrong in a near name: one in four, none in a query of three or less.
     const int wrongLetters = length < 4 ? 0 : std::max(1, length / 4);
+    const QByteArray queryUtf8 = query.toUtf8();
+    const QStringList noAliases;
+    std::vector<QStringView> forms;
 
     std::vector<NameMatch> found;
     for (std::size_t i = 0; i < m_stars.size(); ++i) {
         const Star& star = m_stars[i];
+        const auto aliasesAt = m_aliases.constFind(int(i));
+        const QStringList& aliases = aliasesAt == m_aliases.cend() ? noAliases : aliasesAt->aliases;
+        const QStringList& aliasKeys =
+            aliasesAt == m_aliases.cend() ? noAliases : aliasesAt->aliasKeys;
         Fit fit;
-        if (star.name == query) {
-            fit.offer(NameFit::Exact, 0);
-        } else if ((!star.properName.isEmpty() && star.properName == query) ||
-                   star.designation == query || star.aliases.contains(query)) {
+        // A name that does not hold the query has no part equal to it.
+        if (query.isEmpty() ||
+            m_names.utf8At(qsizetype(i) * m_linesPerName).contains(QByteArrayView(queryUtf8))) {
+            const QString name = this->name(int(i));
+            const auto [designation, properName] = NameParts(name);
+            if (name == query) {
+                fit.offer(NameFit::Exact, 0);
+            } else if ((!properName.isEmpty() && properName == query) || designation == query ||
+                       aliases.contains(query)) {
+                fit.offer(NameFit::Written, 0);
+            }
+        } else if (aliases.contains(query)) {
             fit.offer(NameFit::Written, 0);
         }
         if (!key.isEmpty()) {
+            const qsizetype end =
+                i + 1 < m_stars.size() ? qsizetype(m_stars[i + 1].start) : m_keys.size();
+            const QStringView keys(m_keys);
+            const QStringView wholeKey = keys.mid(star.start, end - star.start);
+            const QStringView designationKey =
+                keys.mid(star.start, qsizetype(star.properStart) - star.start);
+            const QStringView properKey = keys.mid(star.properStart, end - star.properStart);
+            const QStringView unqualifiedKey =
+                star.unqualifiedStart == star.start
+                    ? QStringView()
+                    : keys.mid(star.unqualifiedStart,
+                               qsizetype(star.properStart) - star.unqualifiedStart);
             // Every name form of the star, folded; the designation in either order.
-            QStringList forms = star.aliasKeys;
-            forms << star.properKey << star.wholeKey << star.unqualifiedKey;
-            forms.removeAll(QString());
-            if (star.wholeKey == key || folded.orders.contains(star.designationKey) ||
-                (!star.properKey.isEmpty() && star.properKey == key) ||
-                star.aliasKeys.contains(key))
+            forms.assign(aliasKeys.begin(), aliasKeys.end());
+            for (const QStringView form : {properKey, wholeKey, unqualifiedKey})
+                forms.push_back(form);
+            forms.erase(std::remove_if(forms.begin(), forms.end(),
+                                       [](QStringView form) { return form.isEmpty(); }),
+                        forms.end());
+            if (wholeKey == key || folded.orders.contains(designationKey) ||
+                (!properKey.isEmpty() && properKey == key) || aliasKeys.contains(key))
                 fit.offer(NameFit::Folded, 0);
-            if (!star.unqualifiedKey.isEmpty() && star.unqualifiedKey == key)
+            if (!unqualifiedKey.isEmpty() && unqualifiedKey == key)
                 fit.offer(NameFit::WithoutConstellation, 0);
             for (const QString& order : folded.orders)
-                if (star.designationKey.startsWith(order))
-                    fit.offer(NameFit::Start, int(star.designationKey.size()) - length);
-            for (const QString& form : forms)
+                if (designationKey.startsWith(order))
+                    fit.offer(NameFit::Start, int(designationKey.size()) - length);
+            for (const QStringView form : forms)
                 if (form.startsWith(key))
                     fit.offer(NameFit::Start, int(form.size()) - length);
-            if (star.wholeKey.contains(key))
-                fit.offer(NameFit::Part, int(star.wholeKey.size()) - length);
-            for (const QString& alias : star.aliasKeys)
+            if (wholeKey.contains(key))
+                fit.offer(NameFit::Part, int(wholeKey.size()) - length);
+            for (const QString& alias : aliasKeys)
                 if (alias.contains(key))
                     fit.offer(NameFit::Part, int(alias.size()) - length);
             if (wrongLetters > 0 && !fit.found) {
-                forms << star.designationKey;
-                for (const QString& form : forms) {
+                forms.push_back(designationKey);
+                for (const QStringView form : forms) {
                     const int wrong = EditDistance(key, form, wrongLetters);
                     if (wrong <= wrongLetters)
                         fit.offer(NameFit::Near, wrong);
                 }
                 for (const QString& order : folded.orders) {
-                    const int wrong = EditDistance(order, star.designationKey, wrongLetters);
+                    const int wrong = EditDistance(order, designationKey, wrongLetters);
                     if (wrong <= wrongLetters)
                         fit.offer(NameFit::Near, wrong);
                 }
@@ -288,15 +352,23 @@ std::vector<NameMatch> StarNames::matches(QStringView query) const {
         if (fit.found)
             found.push_back({int(i), fit.fit, fit.closeness});
     }
-    std::sort(found.begin(), found.end(), [](const NameMatch& a, const NameMatch& b) {
+    const auto closer = [](const NameMatch& a, const NameMatch& b) {
         return std::tie(a.fit, a.closeness, a.star) < std::tie(b.fit, b.closeness, b.star);
-    });
+    };
+    if (limit < found.size()) {
+        std::partial_sort(found.begin(), found.begin() + std::ptrdiff_t(limit), found.end(),
+                          closer);
+        found.resize(limit);
+    } else {
+        std::sort(found.begin(), found.end(), closer);
+    }
     return found;
 }
 
 StarLookup StarNames::lookup(QStringView query, int maxCandidates) const {
     StarLookup result;
-    const std::vector<NameMatch> all = matches(query);
+    // The closest two tell whether one star is named.
+    const std::vector<NameMatch> all = matches(query, std::size_t(std::max(maxCandidates, 2)));
     if (!all.empty() && NamesTheStar(all.front().fit)) {
         const bool alone = all.size() == 1 || all[1].fit != all.front().fit;
         if (alone) {

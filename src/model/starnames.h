@@ -8,10 +8,13 @@
 
 #include "cataloguelines.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
+#include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace model {
@@ -71,16 +74,21 @@ public:
     // The stars' names in the catalogue's order, and the alias table. An alias whose star is
     // missing from the catalogue, or not unique in it, is left out.
     StarNames(const QStringList& names, const QList<StarAlias>& aliases);
+    // The same for the names of a catalogue's stars (CatalogueNames), which stay in its text.
+    // `progress`, when given, is told every few thousand stars how many are done.
+    StarNames(const CatalogueLines& catalogueLines, const QList<StarAlias>& aliases,
+              const std::function<void(qsizetype done, qsizetype whole)>& progress = {});
 
     int count() const { return int(m_stars.size()); }
-    const QString& name(int star) const { return m_stars[std::size_t(star)].name; }
+    QString name(int star) const { return m_names.at(qsizetype(star) * m_linesPerName); }
 
     // The stars whose whole name, designation or proper name is exactly `text`.
     std::vector<int> starsCalled(const QString& text) const;
 
     // Every star the query fits in any way, closest first: by fit, then closeness, then the
-    // catalogue's order (which has the bright stars first).
-    std::vector<NameMatch> matches(QStringView query) const;
+    // catalogue's order (which has the bright stars first); only the `limit` closest when
+    // given (sorting a few million fits for a one-letter query took a third of a second).
+    std::vector<NameMatch> matches(QStringView query, std::size_t limit = SIZE_MAX) const;
 
     // The star that the query names: the whole list name always wins; otherwise the closest
     // fit that names a star must name just one. Gives up to maxCandidates candidates when it
@@ -88,17 +96,31 @@ public:
     StarLookup lookup(QStringView query, int maxCandidates) const;
 
 private:
+    void add(qsizetype count, const std::function<void(qsizetype, qsizetype)>& progress,
+             const QList<StarAlias>& aliases);
+
+    // A star's names are the name lines of m_names (every m_linesPerName-th line); its
+    // designation is the part of the name before the comma, blanks trimmed (the whole name if
+    // none), its proper name the part after it, blanks trimmed (empty if none). The name forms
+    // as they are compared (folded, without blanks) lie in m_keys, one after the other: the
+    // designation's, then the proper name's, which together are the whole name's. The
+    // unqualified form is the end of the designation's without its leading constellation;
+    // empty when it does not start with one. One QString for each form of three million stars
+    // took nine times the catalogue's size.
     struct Star {
-        QString name;
-        QString designation; // the part before the comma, blanks trimmed; the whole name if none
-        QString properName;  // the part after the comma, blanks trimmed; empty if none
+        quint32 start;            // of the designation's form in m_keys
+        quint32 properStart;      // of the proper name's form, which ends where the next begins
+        quint32 unqualifiedStart; // within the designation's form; `start` when none
+    };
+    struct Aliases {
         QStringList aliases;
-        // The same, folded and without blanks; unqualified is the designation without its
-        // leading constellation, empty when it does not start with one.
-        QString wholeKey, designationKey, unqualifiedKey, properKey;
         QStringList aliasKeys;
     };
+    CatalogueLines m_names;
+    qsizetype m_linesPerName = 1;
+    QString m_keys;
     std::vector<Star> m_stars;
+    QHash<int, Aliases> m_aliases; // the stars that have aliases
 };
 
 } // namespace model

@@ -66,14 +66,46 @@ TStarRecord ReadRecordAt(const CatalogueLines& lines, qsizetype nameLine) {
     return record;
 }
 
-QHash<QString, qsizetype> FirstNameLines(const CatalogueLines& lines) {
-    QHash<QString, qsizetype> nameLines;
-    for (qsizetype first = 0; first + LinesPerStar <= lines.size(); first += LinesPerStar) {
-        const QString name = lines[first];
-        if (!nameLines.contains(name))
-            nameLines.insert(name, first);
+FirstNameLines::FirstNameLines(const CatalogueLines& lines,
+                               const std::function<void(qsizetype)>& progress)
+    : m_lines(lines) {
+    const qsizetype stars = lines.size() / LinesPerStar;
+    // At most three quarters of the slots taken.
+    std::size_t size = 16;
+    while (size < std::size_t(stars) + std::size_t(stars) / 3)
+        size *= 2;
+    m_slots.assign(size, 0);
+    for (qsizetype star = 0; star < stars; ++star) {
+        if (progress && star % 4096 == 0)
+            progress(star);
+        const QByteArrayView name = lines.utf8At(star * LinesPerStar);
+        for (std::size_t i = qHash(name) & (size - 1);; i = (i + 1) & (size - 1)) {
+            if (m_slots[i] == 0) {
+                m_slots[i] = quint32(star + 1);
+                break;
+            }
+            if (nameOf(m_slots[i]) == name)
+                break; // a later namesake
+        }
     }
-    return nameLines;
+}
+
+QByteArrayView FirstNameLines::nameOf(quint32 slot) const {
+    return m_lines.utf8At(qsizetype(slot - 1) * LinesPerStar);
+}
+
+qsizetype FirstNameLines::find(const QString& name) const {
+    const QByteArray utf8 = name.toUtf8();
+    const std::size_t size = m_slots.size();
+    for (std::size_t i = qHash(QByteArrayView(utf8)) & (size - 1); m_slots[i] != 0;
+         i = (i + 1) & (size - 1)) {
+        if (nameOf(m_slots[i]) != QByteArrayView(utf8))
+            continue;
+        // The same bytes are the same text, unless the name held a lone surrogate.
+        const qsizetype line = qsizetype(m_slots[i] - 1) * LinesPerStar;
+        return m_lines.at(line) == name ? line : -1;
+    }
+    return -1;
 }
 
 } // namespace model

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringView>
 #include <array>
+#include <functional>
+#include <vector>
 
 namespace model {
 
@@ -91,7 +93,23 @@ bool MakesSense(const ValueLine& line, double value);
 TStarRecord ReadRecordAt(const CatalogueLines& lines, qsizetype nameLine);
 
 // Each name's line in the catalogue lines, as a walk from the start finds the name: the first
-// star bearing it (a later namesake is never reached).
-QHash<QString, qsizetype> FirstNameLines(const CatalogueLines& lines);
+// star bearing it (a later namesake is never reached). It holds only star numbers, in a table
+// of open addressing by the hash of the name's UTF-8, the names staying in the catalogue's text
+// (a hash of every name took 120 bytes a star; this takes about six).
+class FirstNameLines {
+public:
+    // The lines must outlive the index. `progress`, when given, is told every few thousand stars
+    // how many are indexed.
+    explicit FirstNameLines(const CatalogueLines& lines,
+                            const std::function<void(qsizetype stars)>& progress = {});
+    // The name line of the first star bearing the name, or -1.
+    qsizetype find(const QString& name) const;
+
+private:
+    QByteArrayView nameOf(quint32 slot) const;
+
+    const CatalogueLines& m_lines;
+    std::vector<quint32> m_slots; // star + 1, 0 for an empty slot
+};
 
 } // namespace model

@@ -98,10 +98,17 @@ StarRegion RegionOf(QStringView spClass, double absMag) {
 }
 
 QList<qsizetype> ChooseWorksheetStars(const QList<TStarRecord>& stars, int count) {
+    return ChooseWorksheetStars(
+        stars.size(), [&stars](qsizetype i) { return stars[i]; }, count);
+}
+
+QList<qsizetype> ChooseWorksheetStars(qsizetype size,
+                                      const std::function<TStarRecord(qsizetype)>& recordAt,
+                                      int count) {
     constexpr std::size_t Regions = 4;
     std::array<QList<Candidate>, Regions> members;
-    for (qsizetype i = 0; i < stars.size(); ++i) {
-        const TStarRecord& star = stars[i];
+    for (qsizetype i = 0; i < size; ++i) {
+        const TStarRecord star = recordAt(i);
         if (star.AbsMag == MissingValue || !(star.Distance > 0))
             continue;
         const auto region = std::size_t(RegionOf(star.SpClass.view(), star.AbsMag));

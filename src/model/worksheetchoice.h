@@ -7,6 +7,7 @@
 
 #include <QList>
 #include <QStringView>
+#include <functional>
 
 namespace model {
 
@@ -34,5 +35,10 @@ StarRegion RegionOf(QStringView spClass, double absMag);
 // each of evenly spaced classes, of the stars up to a quarter class farther from it than the
 // nearest one, the one brightest in the sky (the best known), then the first in the list.
 QList<qsizetype> ChooseWorksheetStars(const QList<TStarRecord>& stars, int count);
+// The same for `size` stars, the i-th read by recordAt(i) when it is needed (a long list's
+// records are never all held at once).
+QList<qsizetype> ChooseWorksheetStars(qsizetype size,
+                                      const std::function<TStarRecord(qsizetype)>& recordAt,
+                                      int count);
 
 } // namespace model

@@ -4,7 +4,6 @@
 #include "model/details.h"
 #include "model/starrecord.h"
 
-#include <QHash>
 #include <charconv>
 #include <cmath>
 
@@ -24,13 +23,17 @@ const char* const Header[] = {"Name",
                               "Radius [R(Sonne)]",
                               "Masse [M(Sonne)]"};
 
-void AppendRow(QString& table, const QStringList& fields) {
+// The row goes into the table as UTF-8 at once: the table as one string of UTF-16 and a copy in
+// UTF-8 took six times the catalogue's size for a large list.
+void AppendRow(QByteArray& table, const QStringList& fields) {
+    QString row;
     for (qsizetype i = 0; i < fields.size(); ++i) {
         if (i > 0)
-            table += u';';
-        table += TableField(fields[i]);
+            row += u';';
+        row += TableField(fields[i]);
     }
-    table += QLatin1String("\r\n");
+    row += QLatin1String("\r\n");
+    table += row.toUtf8();
 }
 
 } // namespace
@@ -66,20 +69,38 @@ QString TableText(const QString& text) {
 }
 
 QByteArray StarTable(const QStringList& names, const model::CatalogueLines& catalogueLines) {
-    const QHash<QString, qsizetype> nameLines = model::FirstNameLines(catalogueLines);
+    return StarTable(
+        names.size(), [&names](qsizetype i) { return names[i]; }, catalogueLines);
+}
 
-    QString table;
+QByteArray StarTable(qsizetype count, const std::function<QString(qsizetype)>& nameAt,
+                     const model::CatalogueLines& catalogueLines,
+                     const std::function<void(qsizetype done, qsizetype whole)>& progress) {
+    // The work: indexing the catalogue's names, then the rows.
+    const qsizetype whole = catalogueLines.size() / model::LinesPerStar + count;
+    std::function<void(qsizetype)> indexed;
+    if (progress)
+        indexed = [&progress, whole](qsizetype stars) { progress(stars, whole); };
+    const model::FirstNameLines nameLines(catalogueLines, indexed);
+
+    QByteArray table("\xEF\xBB\xBF");
+    // Room for rows of usual length, so that the table does not grow by copying; pages that no
+    // row reaches are never touched.
+    table.reserve(qsizetype(std::size(Header)) * 24 + count * 192);
     QStringList header;
     for (const char* title : Header)
         header << QString::fromUtf8(title);
     AppendRow(table, header);
 
-    for (const QString& name : names) {
+    for (qsizetype i = 0; i < count; ++i) {
+        if (progress && i % 4096 == 0)
+            progress(whole - count + i, whole);
+        const QString name = nameAt(i);
         QStringList fields{TableText(name)};
-        const auto at = nameLines.constFind(name);
-        if (at != nameLines.cend() && *at >= 0) {
+        const qsizetype at = nameLines.find(name);
+        if (at >= 0) {
             const model::StarDetails star =
-                model::MakeStarDetails(name, model::ReadRecordAt(catalogueLines, *at));
+                model::MakeStarDetails(name, model::ReadRecordAt(catalogueLines, at));
             const model::TStarRecord& record = star.record;
             fields << TableNumber(record.RA) << TableNumber(record.Dec)
                    << TableNumber(record.AbsMag)
@@ -93,7 +114,7 @@ QByteArray StarTable(const QStringList& names, const model::CatalogueLines& cata
             fields << QString();
         AppendRow(table, fields);
     }
-    return QByteArray("\xEF\xBB\xBF") + table.toUtf8();
+    return table;
 }
 
 } // namespace output

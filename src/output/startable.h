@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 namespace output {
 
@@ -32,5 +33,10 @@ QString TableText(const QString& text);
 // given, distance below 0) is an empty field. Each name is looked up as the details list
 // looks it up: the first star of the catalogue lines bearing exactly that name.
 QByteArray StarTable(const QStringList& names, const model::CatalogueLines& catalogueLines);
+// The same for `count` names, the i-th given by nameAt(i) (a long list is not copied);
+// `progress`, when given, is told every few thousand stars how much of the work is done.
+QByteArray StarTable(qsizetype count, const std::function<QString(qsizetype)>& nameAt,
+                     const model::CatalogueLines& catalogueLines,
+                     const std::function<void(qsizetype done, qsizetype whole)>& progress = {});
 
 } // namespace output

@@ -293,14 +293,14 @@ QString SelectionText(const uhrd::Thrdform& window) {
 QList<WorksheetRow> WorksheetRows(const QStringList& names,
                                   const model::CatalogueLines& catalogueLines,
                                   const model::DiagramFrame& frame) {
-    const QHash<QString, qsizetype> nameLines = model::FirstNameLines(catalogueLines);
+    const model::FirstNameLines nameLines(catalogueLines);
     QList<WorksheetRow> rows;
     for (const QString& name : names) {
-        const auto at = nameLines.constFind(name);
-        if (at == nameLines.cend())
+        const qsizetype at = nameLines.find(name);
+        if (at < 0)
             continue;
         const model::StarDetails star =
-            model::MakeStarDetails(name, model::ReadRecordAt(catalogueLines, *at));
+            model::MakeStarDetails(name, model::ReadRecordAt(catalogueLines, at));
         const model::DetailTexts texts = model::MakeDetailTexts(star);
         WorksheetRow row;
         row.name = name;
@@ -318,19 +318,22 @@ QList<WorksheetRow> WorksheetRows(const QStringList& names,
 
 QStringList ChosenWorksheetStars(const QStringList& listed,
                                  const model::CatalogueLines& catalogueLines, int count) {
-    const QHash<QString, qsizetype> nameLines = model::FirstNameLines(catalogueLines);
-    QStringList names;
-    QList<model::TStarRecord> records;
-    for (const QString& name : listed) {
-        const auto at = nameLines.constFind(name);
-        if (at == nameLines.cend())
-            continue;
-        names.append(name);
-        records.append(model::ReadRecordAt(catalogueLines, *at));
-    }
+    return ChosenWorksheetStars(
+        listed.size(), [&listed](qsizetype i) { return listed[i]; }, catalogueLines, count);
+}
+
+QStringList ChosenWorksheetStars(qsizetype listedCount,
+                                 const std::function<QString(qsizetype)>& listedAt,
+                                 const model::CatalogueLines& catalogueLines, int count) {
+    const model::FirstNameLines nameLines(catalogueLines);
+    // A name that no star bears gives a record without a distance, which is never chosen.
+    const auto recordAt = [&](qsizetype i) {
+        const qsizetype at = nameLines.find(listedAt(i));
+        return at < 0 ? model::TStarRecord() : model::ReadRecordAt(catalogueLines, at);
+    };
     QStringList chosen;
-    for (qsizetype index : model::ChooseWorksheetStars(records, count))
-        chosen.append(names[index]);
+    for (qsizetype index : model::ChooseWorksheetStars(listedCount, recordAt, count))
+        chosen.append(listedAt(index));
     return chosen;
 }
 
@@ -346,7 +349,7 @@ Worksheet MakeWorksheet(const uhrd::Thrdform& window, const QStringList& names,
         WorksheetRows(names, window.star6, model::FormFrame(shown.area, shown.background.size()));
     sheet.footer = QStringLiteral("Sternkatalog: %1 · Auswahl: %2 (%3 Sterne in der Sternliste)")
                        .arg(catalogueName, SelectionText(window))
-                       .arg(window.listedStars().size());
+                       .arg(window.Listbox1->lineCount());
     return sheet;
 }
 

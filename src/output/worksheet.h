@@ -14,6 +14,7 @@
 #include <QPoint>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 namespace uhrd {
 class Thrdform;
@@ -41,6 +42,11 @@ QList<WorksheetRow> WorksheetRows(const QStringList& names,
 
 // `count` of the listed stars, chosen by ChooseWorksheetStars, in the list's order.
 QStringList ChosenWorksheetStars(const QStringList& listed,
+                                 const model::CatalogueLines& catalogueLines, int count);
+// The same for `listedCount` listed names, the i-th given by listedAt(i) (a long list is not
+// copied).
+QStringList ChosenWorksheetStars(qsizetype listedCount,
+                                 const std::function<QString(qsizetype)>& listedAt,
                                  const model::CatalogueLines& catalogueLines, int count);
 
 struct Worksheet {

@@ -14,7 +14,11 @@ uhrd::WindowWriters OutputWriters() {
         return SaveDiagram(path, shown, {pixelRatio, false}, reason);
     };
     writers.picture = PictureAtScale;
-    writers.table = StarTable;
+    writers.table = [](qsizetype count, const std::function<QString(qsizetype)>& nameAt,
+                       const model::CatalogueLines& catalogue,
+                       const std::function<void(qsizetype, qsizetype)>& progress) {
+        return StarTable(count, nameAt, catalogue, progress);
+    };
     writers.print = PrintChosen;
     return writers;
 }

@@ -251,6 +251,17 @@ void ListBox::setItemIndex(int index) {
     --m_programmatic;
 }
 
+int ListBox::indexOf(const QString& text) const {
+    if (!holdsIgnoringCase(text))
+        return -1;
+    // Compared as the UTF-8 the lines are held in, then confirmed as text.
+    const QByteArray utf8 = text.toUtf8();
+    for (int row = 0; row < lineCount(); ++row)
+        if (m_lines.utf8At(m_rows[std::size_t(row)]) == QByteArrayView(utf8) && line(row) == text)
+            return row;
+    return -1;
+}
+
 int ListBox::findExact(const QString& text) const {
     if (!holdsIgnoringCase(text))
         return -1;

@@ -51,6 +51,9 @@ public:
     int itemIndex() const;
     void setItemIndex(int index);
 
+    // The row of the first line equal to the text, as lines().indexOf(text) finds it, without
+    // copying the lines.
+    int indexOf(const QString& text) const;
     // The index of the first line equal to the text, letter case ignored; -1 when none.
     // Used by the tests, which check holdsIgnoringCase against it.
     int findExact(const QString& text) const;

@@ -48,8 +48,9 @@ QList<model::StarAlias> EmbeddedAliases() {
     return model::ReadAliases(ReadResourceLines(QStringLiteral(":/aliases.txt")));
 }
 
-model::StarNames CatalogueStarNames(const model::CatalogueLines& catalogue) {
-    return model::StarNames(model::CatalogueNames(catalogue), EmbeddedAliases());
+model::StarNames CatalogueStarNames(const model::CatalogueLines& catalogue,
+                                    const std::function<void(qsizetype, qsizetype)>& progress) {
+    return model::StarNames(catalogue, EmbeddedAliases(), progress);
 }
 
 } // namespace uhrd

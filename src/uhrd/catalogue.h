@@ -28,6 +28,8 @@ QList<model::StarAlias> EmbeddedAliases();
 
 // The names of a catalogue's stars (nine lines a star) with the embedded alias table, for
 // finding a star by the names people use.
-model::StarNames CatalogueStarNames(const model::CatalogueLines& catalogue);
+model::StarNames
+CatalogueStarNames(const model::CatalogueLines& catalogue,
+                   const std::function<void(qsizetype done, qsizetype whole)>& progress = {});
 
 } // namespace uhrd

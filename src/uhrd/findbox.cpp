@@ -11,9 +11,11 @@
 #include "platform/application.h"
 #include "platform/findpopup.h"
 #include "platform/listbox.h"
+#include "platform/progress.h"
 #include "platform/replaceable.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -56,8 +58,15 @@ public:
 
 private:
     const model::StarNames& names() {
-        if (!m_names)
-            m_names.emplace(CatalogueStarNames(m_window.star6));
+        if (!m_names) {
+            // A large catalogue takes a while: the progress window shows from half a second on.
+            platform::ProgressWindow progress(
+                QCoreApplication::translate("uhrd::FindBox", "Die Sternnamen werden gesammelt …"));
+            m_names.emplace(
+                CatalogueStarNames(m_window.star6, [&progress](qsizetype done, qsizetype whole) {
+                    progress.report(done, whole);
+                }));
+        }
         return *m_names;
     }
 
@@ -69,8 +78,8 @@ private:
     }
 
     QList<platform::Suggestion> suggest(const QString& text) {
-        const std::vector<model::NameMatch> matches = names().matches(text);
-        const QStringList listed = m_window.listedStars();
+        const std::vector<model::NameMatch> matches = names().matches(text, MaxSuggestions);
+        const platform::ListBox& listed = *m_window.Listbox1;
         m_shown.clear();
         QList<platform::Suggestion> suggestions;
         for (const model::NameMatch& match : matches) {
@@ -78,7 +87,7 @@ private:
                 break;
             const QString& name = names().name(match.star);
             platform::Suggestion suggestion{name, {}, false, true};
-            if (!listed.contains(name)) {
+            if (listed.indexOf(name) < 0) {
                 suggestion.greyed = true;
                 if (everListed(match.star)) {
                     suggestion.note = QStringLiteral("nicht in dieser Auswahl");
@@ -96,7 +105,7 @@ private:
     void choose(int star) {
         const QString name = names().name(star);
         platform::ListBox& list = *m_window.Listbox1;
-        int row = int(list.lines().indexOf(name));
+        int row = list.indexOf(name);
         if (row < 0) {
             const QString question =
                 QStringLiteral("Der Stern „%1“ steht nicht in der Sternliste dieser Auswahl. "
@@ -107,7 +116,7 @@ private:
             m_window.R5->click();
             m_window.Button2->click();
             // A limit too large for a number ends the selection before it lists anything.
-            row = int(list.lines().indexOf(name));
+            row = list.indexOf(name);
             if (row < 0)
                 return;
         }

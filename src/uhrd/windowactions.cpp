@@ -7,11 +7,14 @@
 #include "platform/actionmenu.h"
 #include "platform/application.h"
 #include "platform/fileidentity.h"
+#include "platform/listbox.h"
+#include "platform/progress.h"
 #include "platform/replaceable.h"
 #include "platform/savefile.h"
 
 #include <QAction>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -161,7 +164,18 @@ void BindExportKeys(Thrdform& window, const QString& cataloguePath, const Window
     QObject::connect(table, &QAction::triggered, &window, [&window, cataloguePath, writers] {
         // Reading the catalogue's numbers is the one step here that can raise an error.
         platform::dispatch([&window, &cataloguePath, &writers] {
-            const QByteArray data = writers.table(window.listedStars(), window.star6);
+            // A long list takes a while: the progress window shows from half a second on. The
+            // list is read row by row: a list of a million names is never copied whole.
+            QByteArray data;
+            {
+                platform::ProgressWindow progress(QCoreApplication::translate(
+                    "uhrd::BindExportKeys", "Die Sternliste wird exportiert …"));
+                const platform::ListBox& list = *window.Listbox1;
+                data = writers.table(
+                    list.lineCount(), [&list](qsizetype row) { return list.line(int(row)); },
+                    window.star6,
+                    [&progress](qsizetype done, qsizetype whole) { progress.report(done, whole); });
+            }
             SaveAsked(window, cataloguePath,
                       {QStringLiteral("Sternliste exportieren"), QStringLiteral("Sternliste.csv"),
                        QStringLiteral("Tabellen, durch Semikolon getrennt (*.csv)"),

@@ -40,8 +40,11 @@ struct WindowWriters {
         saveDiagram;
     // The diagram as a picture at the pixel ratio.
     std::function<QImage(const ShownDiagram& shown, qreal pixelRatio)> picture;
-    // The named stars of the catalogue as a table.
-    std::function<QByteArray(const QStringList& names, const model::CatalogueLines& catalogue)>
+    // The stars of `count` rows as a table, the name of row i given by nameAt(i) (a long list is
+    // not copied); `progress` is told now and then how much of the work is done.
+    std::function<QByteArray(qsizetype count, const std::function<QString(qsizetype)>& nameAt,
+                             const model::CatalogueLines& catalogue,
+                             const std::function<void(qsizetype done, qsizetype whole)>& progress)>
         table;
     // Prints the scene as the print dialog has set up the printer; on failure false and the
     // reason.
