@@ -276,20 +276,27 @@ bool ReplaceWhole(const QString& path, const QByteArray& final, const struct sta
     return true;
 }
 
+// Opens an existing file to write into it as it is; -1, with the reason, when it cannot be opened.
+int OpenToWriteInto(const QString& path, const QByteArray& name, QString* reason) {
+    const int fd = ::open(name.constData(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        const int error = errno;
+        *reason =
+            QCoreApplication::translate("platform::SaveFile", "%1 lässt sich nicht öffnen (%2).")
+                .arg(QuotedPath(path), model::SystemReason(error));
+    }
+    return fd;
+}
+
 // Writes into a file of several names (hard links) in place, so that every name keeps showing
 // the one file. A new file in its place would part the names: the others would keep the old
 // content. Room for the data is taken first, so that a full disk or a size limit is found
 // before the old content is touched; an ending signal waits until the write is done.
 bool WriteInPlace(const QString& path, const QByteArray& final, const struct stat& old,
                   const QByteArray& data, QString* reason) {
-    const int fd = ::open(final.constData(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) {
-        const int error = errno;
-        *reason =
-            QCoreApplication::translate("platform::SaveFile", "%1 lässt sich nicht öffnen (%2).")
-                .arg(QuotedPath(path), model::SystemReason(error));
+    const int fd = OpenToWriteInto(path, final, reason);
+    if (fd < 0)
         return false;
-    }
     struct stat status {};
     bool written = false;
     int error = 0;
@@ -349,14 +356,9 @@ bool ReplaceNew(const QString& path, const QByteArray& name, const QByteArray& d
 // Writes into a terminal, another character device or a named pipe as it is.
 bool WriteStraight(const QString& path, const QByteArray& name, const QByteArray& data,
                    QString* reason) {
-    const int fd = ::open(name.constData(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) {
-        const int error = errno;
-        *reason =
-            QCoreApplication::translate("platform::SaveFile", "%1 lässt sich nicht öffnen (%2).")
-                .arg(QuotedPath(path), model::SystemReason(error));
+    const int fd = OpenToWriteInto(path, name, reason);
+    if (fd < 0)
         return false;
-    }
     struct stat status {};
     const model::FileKind kind =
         ::fstat(fd, &status) == 0 ? model::FileKindOfMode(status.st_mode) : model::FileKind::Other;
