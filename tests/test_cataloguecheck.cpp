@@ -452,7 +452,8 @@ TEST(CatalogueNames, InvisibleNamesAreRefused) {
 TEST(CatalogueNames, LongRunsOfExpandingCharactersAreCompared) {
     QByteArray first;
     QByteArray second;
-    for (int i = 0; i < 20000; ++i) {
+    // As long as a name may be: 1,000 characters, of which 500 unseen joiners in the second.
+    for (int i = 0; i < 500; ++i) {
         first += "\xEF\xB7\xBA"; // U+FDFA, eighteen letters in NFKC
         second += "\xEF\xB7\xBA\xE2\x80\x8D";
     }
@@ -461,6 +462,31 @@ TEST(CatalogueNames, LongRunsOfExpandingCharactersAreCompared) {
     const model::CatalogueCheck check = model::CheckCatalogue(bytes);
     EXPECT_EQ(check.line, 10) << check.error().left(200).toStdString();
     EXPECT_TRUE(check.fault.contains(QStringLiteral("steht schon in Zeile 1")));
+}
+
+TEST(CatalogueNames, AreAtMostAThousandCharactersLong) {
+    struct Case {
+        const char* name;
+        QByteArray secondName;
+        bool accepted;
+    } cases[] = {
+        {"AtTheBound", QByteArray(1000, 'x'), true},
+        {"OneBeyond", QByteArray(1001, 'x'), false},
+        // A character beyond the 16-bit range is one character, not two.
+        {"WideCharactersAtTheBound", QByteArray("\xF0\x9F\x8C\x9F").repeated(1000), true},
+        {"WideCharactersBeyond", QByteArray("\xF0\x9F\x8C\x9F").repeated(1001), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const model::CatalogueCheck check = model::CheckCatalogue(TwoStars(c.secondName));
+        EXPECT_EQ(check.accepted(), c.accepted) << check.error().left(200).toStdString();
+        if (!c.accepted) {
+            EXPECT_EQ(check.line, 10);
+            EXPECT_TRUE(check.fault.contains(QStringLiteral("Zeichen lang; erlaubt sind höchstens "
+                                                            "1000.")))
+                << check.fault.left(200).toStdString();
+        }
+    }
 }
 
 TEST(CatalogueCheck, EmbeddedCatalogueIsAccepted) {

@@ -325,6 +325,12 @@ QString CatalogueTooLarge() {
 
 namespace {
 
+// The characters of a text: a surrogate pair is one.
+qsizetype CharacterCount(const QString& text) {
+    return text.size() -
+           std::count_if(text.cbegin(), text.cend(), [](QChar c) { return c.isLowSurrogate(); });
+}
+
 // The check of the bytes; `owner`, when given, holds them, and the lines share its memory.
 CatalogueCheck CheckBytes(QByteArrayView bytes, const QByteArray* owner,
                           const CheckProgress& progress) {
@@ -378,6 +384,13 @@ CatalogueCheck CheckBytes(QByteArrayView bytes, const QByteArray* owner,
         const QString& name = star[0];
         if (name.isEmpty())
             return Refusal(base, QStringLiteral("der Name des Sterns fehlt (leere Zeile)."));
+        if (const qsizetype length = CharacterCount(name); length > MaxNameCharacters)
+            return Refusal(base, QCoreApplication::translate(
+                                     "CatalogueCheck",
+                                     "der Name %1 ist %2 Zeichen lang; erlaubt sind höchstens %3.")
+                                     .arg(QuotedLine(name))
+                                     .arg(length)
+                                     .arg(MaxNameCharacters));
         if (const qsizetype at = FirstControl(name); at >= 0)
             return Refusal(base, QStringLiteral("der Name %1 enthält ein Steuerzeichen (U+%2); "
                                                 "Tabulatoren, Zeilenumbrüche und andere "

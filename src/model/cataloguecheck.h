@@ -8,7 +8,8 @@
 //     dropped; lines end in LF or CR LF, never in a CR alone; a final line break ends the last
 //     line);
 //   - its line count is a multiple of nine and it holds at least one star;
-//   - no name line is empty, invisible (blanks and format characters alone) or holds a control
+//   - no name line is empty, longer than MaxNameCharacters, invisible (blanks and format
+//     characters alone) or holds a control
 //     character (tab, line break, escape, ...), and no two names have the same StarNameKey
 //     (letter case, Unicode spellings, format characters and blanks at the end ignored);
 //   - lines 2 to 8 of each star hold a number: an optional "-", one or more digits, and
@@ -39,6 +40,11 @@ namespace model {
 // peak (twice at this bound, under 400 MiB); reading, checking and listing take about 8 s of a
 // 2 GHz core, with a progress window (bench/README.md).
 inline constexpr qint64 MaxCatalogueBytes = 200 * 1000 * 1000;
+
+// The longest star name the check accepts, in characters. Real names are short ("CMa Alpha,
+// Sirius"); the bound keeps what a name costs (its folded key, a line of the worksheet) small
+// whatever a file holds.
+inline constexpr qsizetype MaxNameCharacters = 1000;
 
 struct CatalogueCheck {
     CatalogueLines lines; // the catalogue's lines when accepted
