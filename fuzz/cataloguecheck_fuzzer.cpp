@@ -90,6 +90,8 @@ void CheckAccepted(const model::CatalogueCheck& check, QByteArrayView bytes) {
             fuzz::Fail("CheckCatalogue", name, "accepted an empty name");
         if (HasControl(name))
             fuzz::Fail("CheckCatalogue", name, "accepted a control character in a name");
+        if (name.toUcs4().size() > model::MaxNameCharacters)
+            fuzz::Fail("CheckCatalogue", name.left(100), "accepted a name too long");
         // Names that differ in less than the check ignores (format characters, blanks at the
         // end, composed or decomposed letters, letter case) are never both accepted.
         const QString key = SeenPart(name).normalized(QString::NormalizationForm_C).toCaseFolded();
