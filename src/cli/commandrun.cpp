@@ -142,6 +142,8 @@ int RunWithoutWindow(const model::CommandLine& options, const model::CatalogueLi
 
     // The files first: a reader of the lists that stops early must not keep them from being
     // written.
+    // The star list's names are read row by row: a long list is never copied whole.
+    const auto listedName = [&window](qsizetype row) { return window.Listbox1->line(int(row)); };
     QString reason;
     if (!options.render.isEmpty() &&
         !output::SaveDiagram(options.render, uhrd::TakeShownDiagram(window),
@@ -151,10 +153,7 @@ int RunWithoutWindow(const model::CommandLine& options, const model::CatalogueLi
     }
     if (!options.csv.isEmpty() &&
         !platform::WriteWholeFile(
-            options.csv,
-            output::StarTable(
-                window.Listbox1->lineCount(),
-                [&window](qsizetype row) { return window.Listbox1->line(int(row)); }, window.star6),
+            options.csv, output::StarTable(window.Listbox1->lineCount(), listedName, window.star6),
             &reason)) {
         WriteLine(err, QStringLiteral("Die Tabelle wurde nicht gespeichert: %1").arg(reason));
         return ExitFailed;
@@ -162,10 +161,8 @@ int RunWithoutWindow(const model::CommandLine& options, const model::CatalogueLi
     if (!options.worksheet.isEmpty()) {
         const QStringList names =
             options.stars.isEmpty()
-                ? output::ChosenWorksheetStars(
-                      window.Listbox1->lineCount(),
-                      [&window](qsizetype row) { return window.Listbox1->line(int(row)); },
-                      window.star6, options.worksheetStars)
+                ? output::ChosenWorksheetStars(window.Listbox1->lineCount(), listedName,
+                                               window.star6, options.worksheetStars)
                 : chosenStars;
         const QString catalogueName =
             options.catalogue.isEmpty()

@@ -4,6 +4,8 @@
 #include "platform/fileidentity.h"
 #include "platform/savefile.h"
 
+#include <QCoreApplication>
+
 namespace cli {
 
 namespace {
@@ -14,8 +16,10 @@ bool IsPrinted(const NamedOutput& output) {
 
 QString CatalogueNamed(const QString& catalogue) {
     if (catalogue == u"-")
-        return QStringLiteral("die Datei, aus der die Standardeingabe den Katalog liest,");
-    return QStringLiteral("die Katalogdatei %1").arg(platform::QuotedPath(catalogue));
+        return QCoreApplication::translate(
+            "cli::OutputClash", "die Datei, aus der die Standardeingabe den Katalog liest,");
+    return QCoreApplication::translate("cli::OutputClash", "die Katalogdatei %1")
+        .arg(platform::QuotedPath(catalogue));
 }
 
 } // namespace
@@ -47,8 +51,9 @@ QString SameFileFault(const QString& catalogue, const QList<NamedOutput>& output
         const FileIdentity input = platform::IdentifyFile(catalogue, Dash::StandardInput);
         for (qsizetype i = 0; input.regular && i < outputs.size(); ++i)
             if (identities[i] == input)
-                return QStringLiteral("Die Ausgabe von %1 ginge in %2 und würde sie "
-                                      "überschreiben; bitte eine andere Datei angeben.")
+                return QCoreApplication::translate(
+                           "cli::OutputClash", "Die Ausgabe von %1 ginge in %2 und würde sie "
+                                               "überschreiben; bitte eine andere Datei angeben.")
                     .arg(outputs[i].option, CatalogueNamed(catalogue));
     }
     for (qsizetype i = 0; i < outputs.size(); ++i) {
@@ -58,13 +63,17 @@ QString SameFileFault(const QString& catalogue, const QList<NamedOutput>& output
             const NamedOutput& one = outputs[i];
             const NamedOutput& other = outputs[j];
             if (IsPrinted(one) || IsPrinted(other) || (one.path == u"-" && other.path == u"-"))
-                return QStringLiteral("Die Ausgaben von %1 und %2 gingen beide auf die "
-                                      "Standardausgabe und würden sich vermischen; bitte für "
-                                      "eine davon eine Datei angeben.")
+                return QCoreApplication::translate(
+                           "cli::OutputClash",
+                           "Die Ausgaben von %1 und %2 gingen beide auf die "
+                           "Standardausgabe und würden sich vermischen; bitte für "
+                           "eine davon eine Datei angeben.")
                     .arg(one.option, other.option);
-            return QStringLiteral("Die Ausgaben von %1 und %2 gingen in dieselbe Datei %3, und "
-                                  "die eine würde die andere ersetzen; bitte verschiedene "
-                                  "Dateien angeben.")
+            return QCoreApplication::translate(
+                       "cli::OutputClash",
+                       "Die Ausgaben von %1 und %2 gingen in dieselbe Datei %3, und "
+                       "die eine würde die andere ersetzen; bitte verschiedene "
+                       "Dateien angeben.")
                 .arg(one.option, other.option, platform::QuotedPath(other.path));
         }
     }
