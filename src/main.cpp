@@ -41,6 +41,7 @@ int main(int argc, char** argv) {
     const auto application =
         platform::StartApplication(argc, argv, [&run] { return cli::StartFailureLine(run); });
     translations.install();
+    platform::setApplicationName(QStringLiteral("Hertzsprung-Russell-Diagramm"));
     platform::setApplicationTitle(
         QCoreApplication::translate("main", "Hertzsprung-Russell-Diagramm"));
     return cli::FinishRun(run, stdout, stderr);

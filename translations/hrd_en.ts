@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>die Spektralklasse %1 hat nicht die Form des Katalogs: ein Großbuchstabe und eine Ziffer (z. B. „G2“ oder „M5“), oder eine leere Zeile, wo die Klasse nicht bekannt ist.</source>
-        <translation>the spectral class %1 does not have the catalogue's form: a capital letter and a digit (e.g. “G2” or “M5”), or an empty line where the class is not known.</translation>
+        <translation>the spectral class %1 does not have the catalogue&apos;s form: a capital letter and a digit (e.g. “G2” or “M5”), or an empty line where the class is not known.</translation>
     </message>
     <message>
         <source>der Name %1 ist %2 Zeichen lang; erlaubt sind höchstens %3.</source>
@@ -23,16 +23,73 @@
         <source>der Name %1 steht schon in Zeile %2 (Groß- und Kleinschreibung, Unicode-Schreibweisen wie ein geschütztes Leerzeichen oder „ß“ als „ss“, unsichtbare Zeichen und Leerzeichen am Ende zählen nicht).</source>
         <translation>the name %1 already stands in line %2 (upper and lower case, Unicode spellings such as a no-break space or “ß” as “ss”, invisible characters and trailing spaces do not count).</translation>
     </message>
-</context>
-<context>
-    <name>CommandLine</name>
     <message>
-        <source>Unbekannter Hintergrund %1 bei --background; möglich sind white (hell, für Kopien in Grau) und colour.</source>
-        <translation>Unknown background %1 for --background; possible are white (light, for grey copies) and colour.</translation>
+        <source>%1 ist keine Zahl (%2 erwartet, z. B. „4.72“ oder „-10000“).</source>
+        <translation>%1 is not a number (expected: %2, e.g. “4.72” or “-10000”).</translation>
     </message>
     <message>
-        <source>--background wählt den Hintergrund des Diagramms; dazu gehört „--render DATEI“ oder „--worksheet DATEI.pdf“.</source>
-        <translation>--background chooses the diagram's background; it goes with “--render FILE” or “--worksheet FILE.pdf”.</translation>
+        <source>die Zahl ist zu groß (%1).</source>
+        <translation>the number is too large (%1).</translation>
+    </message>
+    <message>
+        <source>-10000 (Wert nicht angegeben) ist bei der %1 nicht erlaubt, nur bei Eigenbewegung, absoluter Helligkeit und Entfernung.</source>
+        <translation>-10000 (value not given) is not allowed for the %1, only for proper motion, absolute magnitude and distance.</translation>
+    </message>
+    <message>
+        <source>-10000 (Wert nicht angegeben) bei der %1, aber Zeile %2 gibt die %3 an; beide fehlen nur zusammen.</source>
+        <translation>-10000 (value not given) for the %1, but line %2 gives the %3; the two are only missing together.</translation>
+    </message>
+    <message>
+        <source>die %1 %2 liegt außerhalb des sinnvollen Bereichs: %3.</source>
+        <translation>the %1 %2 is outside the sensible range: %3.</translation>
+    </message>
+    <message>
+        <source>Der Katalog aus der Standardeingabe wird nicht verwendet: </source>
+        <translation>The catalogue from standard input is not used: </translation>
+    </message>
+    <message>
+        <source>Die Katalogdatei „%1“ wird nicht verwendet: </source>
+        <translation>The catalogue file “%1” is not used: </translation>
+    </message>
+    <message>
+        <source>Zeile %1: </source>
+        <translation>line %1: </translation>
+    </message>
+    <message>
+        <source>U+%1</source>
+        <translation>U+%1</translation>
+    </message>
+    <message>
+        <source>die Datei ist größer als %1 MB.</source>
+        <translation>the file is larger than %1 MB.</translation>
+    </message>
+    <message>
+        <source>kein UTF-8-Text (Byte %1 der Datei).</source>
+        <translation>not UTF-8 text (byte %1 of the file).</translation>
+    </message>
+    <message>
+        <source>die Zeilen enden mit CR allein (wie auf älteren Macs); erwartet werden LF oder CR LF.</source>
+        <translation>the lines end with CR alone (as on older Macs); LF or CR LF is expected.</translation>
+    </message>
+    <message>
+        <source>ein CR ohne folgendes LF; Zeilen enden mit LF oder CR LF.</source>
+        <translation>a CR without a following LF; lines end with LF or CR LF.</translation>
+    </message>
+    <message>
+        <source>der letzte Stern ist unvollständig: die Datei hat %1 Zeilen, das ist kein Vielfaches von neun (neun Zeilen je Stern).</source>
+        <translation>the last star is incomplete: the file has %1 lines, which is not a multiple of nine (nine lines per star).</translation>
+    </message>
+    <message>
+        <source>der Name des Sterns fehlt (leere Zeile).</source>
+        <translation>the star&apos;s name is missing (empty line).</translation>
+    </message>
+    <message>
+        <source>der Name %1 enthält ein Steuerzeichen (U+%2); Tabulatoren, Zeilenumbrüche und andere Steuerzeichen sind in Namen nicht erlaubt.</source>
+        <translation>the name %1 contains a control character (U+%2); tabs, line breaks and other control characters are not allowed in names.</translation>
+    </message>
+    <message>
+        <source>die Datei enthält keinen Stern.</source>
+        <translation>the file contains no star.</translation>
     </message>
 </context>
 <context>
@@ -107,7 +164,7 @@ in L(Sun)</translation>
     </message>
     <message>
         <source>1. Berechne aus scheinbarer Helligkeit und Entfernung die absolute Helligkeit jedes Sterns.</source>
-        <translation>1. Calculate each star's absolute magnitude from its apparent magnitude and distance.</translation>
+        <translation>1. Calculate each star&apos;s absolute magnitude from its apparent magnitude and distance.</translation>
     </message>
     <message>
         <source>2. Trage die Sterne mit ihrer Nummer ins Diagramm ein und lies Temperatur und Leuchtkraft ab.</source>
@@ -132,6 +189,53 @@ in L(Sun)</translation>
     <message>
         <source>Der Stern %1 kann nicht auf das Arbeitsblatt: mit Spektralklasse „%2“ und absoluter Helligkeit %3 mag läge er außerhalb des Diagramms, das die Klassen O bis M und -10 bis 20 mag zeigt.</source>
         <translation>The star %1 cannot go on the worksheet: with spectral class “%2” and absolute magnitude %3 mag it would lie outside the diagram, which shows the classes O to M and -10 to 20 mag.</translation>
+    </message>
+    <message>
+        <source>Lösungen: Das Hertzsprung-Russell-Diagramm</source>
+        <translation>Answers: The Hertzsprung-Russell Diagram</translation>
+    </message>
+    <message>
+        <source>Arbeitsblatt: Das Hertzsprung-Russell-Diagramm</source>
+        <translation>Worksheet: The Hertzsprung-Russell Diagram</translation>
+    </message>
+    <message>
+        <source> ly</source>
+        <translation> ly</translation>
+    </message>
+    <message>
+        <source> mag</source>
+        <translation> mag</translation>
+    </message>
+    <message>
+        <source>Sternkatalog: %1 · Auswahl: %2 (%3 Sterne in der Sternliste)</source>
+        <translation>Star catalogue: %1 · Selection: %2 (%3 stars in the star list)</translation>
+    </message>
+    <message>
+        <source>%1 (--star „%2“)</source>
+        <translation>%1 (--star “%2”)</translation>
+    </message>
+</context>
+<context>
+    <name>cli::CommandRun</name>
+    <message>
+        <source>Das Bild wurde nicht gespeichert: %1</source>
+        <translation>The picture was not saved: %1</translation>
+    </message>
+    <message>
+        <source>Die Tabelle wurde nicht gespeichert: %1</source>
+        <translation>The table was not saved: %1</translation>
+    </message>
+    <message>
+        <source>eingebauter Katalog</source>
+        <translation>built-in catalogue</translation>
+    </message>
+    <message>
+        <source>die Sternliste enthält keinen Stern mit einer Entfernung über 0 Lichtjahren.</source>
+        <translation>the star list holds no star with a distance above 0 light years.</translation>
+    </message>
+    <message>
+        <source>Das Arbeitsblatt wurde nicht gespeichert: %1</source>
+        <translation>The worksheet was not saved: %1</translation>
     </message>
 </context>
 <context>
@@ -158,6 +262,21 @@ in L(Sun)</translation>
     </message>
 </context>
 <context>
+    <name>cli::ProgramStart</name>
+    <message>
+        <source>Die mit -platform oder QT_QPA_PLATFORM gewählte Qt-Plattform lässt sich nicht starten; ohne diese Angabe arbeitet hrd ohne Bildschirm.</source>
+        <translation>The Qt platform chosen with -platform or QT_QPA_PLATFORM cannot be started; without it, hrd works without a screen.</translation>
+    </message>
+    <message>
+        <source>Das Fenster lässt sich nicht öffnen: es ist keine grafische Anzeige erreichbar (DISPLAY). Mit Optionen wie --list oder --render arbeitet hrd ohne Fenster.</source>
+        <translation>The window cannot be opened: no graphical display can be reached (DISPLAY). With options such as --list or --render, hrd works without a window.</translation>
+    </message>
+    <message>
+        <source>Der Sternkatalog wird gelesen …</source>
+        <translation>Reading the star catalogue …</translation>
+    </message>
+</context>
+<context>
     <name>cli::RunLesson</name>
     <message>
         <source>Das Bild wurde nicht gespeichert: %1</source>
@@ -169,12 +288,84 @@ in L(Sun)</translation>
     </message>
 </context>
 <context>
+    <name>cli::StandardStreams</name>
+    <message>
+        <source>Die Standardausgabe lässt sich nicht schreiben (%1).</source>
+        <translation>Standard output cannot be written (%1).</translation>
+    </message>
+</context>
+<context>
+    <name>cli::StarChoice</name>
+    <message>
+        <source>Meinten Sie: %1?</source>
+        <translation>Did you mean: %1?</translation>
+    </message>
+    <message>
+        <source>Der Name %1 passt auf mehrere Sterne. </source>
+        <translation>The name %1 fits several stars. </translation>
+    </message>
+    <message>
+        <source>Kein Stern im Katalog heißt %1. </source>
+        <translation>No star in the catalogue is called %1. </translation>
+    </message>
+    <message>
+        <source>Kein Stern im Katalog heißt %1; „--list“ zeigt die Namen der Sternliste.</source>
+        <translation>No star in the catalogue is called %1; “--list” shows the names in the star list.</translation>
+    </message>
+    <message>
+        <source>Der Stern %1 steht in keiner Sternliste: der Katalog gibt seine Entfernung nicht an.</source>
+        <translation>The star %1 is in no star list: the catalogue does not give its distance.</translation>
+    </message>
+    <message>
+        <source>Der Stern %1 steht nicht in der Sternliste bei %2; er steht darin bei %3.</source>
+        <translation>The star %1 is not in the star list with %2; it is in it with %3.</translation>
+    </message>
+</context>
+<context>
     <name>lessons::ClusterTable</name>
     <message>
         <source>HIP;Name;V/mag;B-V/mag;Entfernung/pc;absolute Helligkeit/mag;Temperatur/K
 </source>
         <translation>HIP;Name;V/mag;B-V/mag;Distance/pc;Absolute magnitude/mag;Temperature/K
 </translation>
+    </message>
+</context>
+<context>
+    <name>lessons::EmbeddedCluster</name>
+    <message>
+        <source>Hyaden</source>
+        <translation>Hyades</translation>
+    </message>
+    <message>
+        <source>Plejaden</source>
+        <translation>Pleiades</translation>
+    </message>
+    <message>
+        <source>Praesepe</source>
+        <translation>Praesepe</translation>
+    </message>
+</context>
+<context>
+    <name>lessons::LessonScene</name>
+    <message>
+        <source>%1 M☉, Z = %2</source>
+        <translation>%1 M☉, Z = %2</translation>
+    </message>
+    <message>
+        <source>%1 Mio. Jahre</source>
+        <translation>%1 million years</translation>
+    </message>
+    <message>
+        <source>Alter: %1</source>
+        <translation>Age: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2 Sterne</source>
+        <translation>%1: %2 stars</translation>
+    </message>
+    <message>
+        <source>Isochrone: %1, Z = %2</source>
+        <translation>Isochrone: %1, Z = %2</translation>
     </message>
 </context>
 <context>
@@ -281,7 +472,7 @@ in L(Sun)</translation>
     </message>
     <message>
         <source>Den Weg dieses Sterns zum Vergleich behalten</source>
-        <translation>Keep this star's track for comparison</translation>
+        <translation>Keep this star&apos;s track for comparison</translation>
     </message>
     <message>
         <source>Wege &amp;löschen</source>
@@ -381,7 +572,7 @@ in L(Sun)</translation>
     </message>
     <message>
         <source>Alter des Sternhaufens schätzen</source>
-        <translation>Estimate the star cluster's age</translation>
+        <translation>Estimate the star cluster&apos;s age</translation>
     </message>
     <message>
         <source>Geschätztes Alter</source>
@@ -425,7 +616,7 @@ in L(Sun)</translation>
     </message>
     <message>
         <source>Lebenslauf eines Sterns</source>
-        <translation>A star's life</translation>
+        <translation>A star&apos;s life</translation>
     </message>
     <message>
         <source>Lektionen</source>
@@ -557,11 +748,11 @@ in L(Sun)</translation>
     </message>
     <message>
         <source>Bei --track steht die Anfangsmasse des Sterns in Sonnenmassen, eine Zahl von %1 bis %2, nicht %3.</source>
-        <translation>--track takes the star's initial mass in solar masses, a number from %1 to %2, not %3.</translation>
+        <translation>--track takes the star&apos;s initial mass in solar masses, a number from %1 to %2, not %3.</translation>
     </message>
     <message>
         <source>Bei --isochrone steht das Alter der Sterne in Millionen Jahren, eine Zahl von %1 bis %2, nicht %3.</source>
-        <translation>--isochrone takes the stars' age in million years, a number from %1 to %2, not %3.</translation>
+        <translation>--isochrone takes the stars&apos; age in million years, a number from %1 to %2, not %3.</translation>
     </message>
     <message>
         <source>Bei --metallicity steht der Anteil Z der schweren Elemente (die Sonne: 0,02), eine Zahl von %1 bis %2, nicht %3.</source>
@@ -569,7 +760,7 @@ in L(Sun)</translation>
     </message>
     <message>
         <source>Bei --age steht das Alter des Sterns in Millionen Jahren, eine Zahl von %1 bis %2, nicht %3.</source>
-        <translation>--age takes the star's age in million years, a number from %1 to %2, not %3.</translation>
+        <translation>--age takes the star&apos;s age in million years, a number from %1 to %2, not %3.</translation>
     </message>
     <message>
         <source>Sternentwicklung (Modell von Hurley, Pols und Tout 2000):
@@ -649,7 +840,7 @@ Lessons on stellar evolution:
   --lesson cluster:NAME
                       open the window with the star cluster NAME (hyades,
                       pleiades or praesepe).
-                      With --render, --lesson saves the window's picture
+                      With --render, --lesson saves the window&apos;s picture
                       without a window; with evolution also --track,
                       --metallicity and --age (without --track: the Sun today,
                       4600 million years), with cluster:NAME --isochrone;
@@ -658,12 +849,416 @@ Lessons on stellar evolution:
                       praesepe) without a window: --list prints their names,
                       one a line, --csv writes them as a table, --render draws
                       them with the isochrone into the diagram.
-  --isochrone AGE     with --cluster: the isochrone's age in million years
-                      (without the option the cluster's published age).
+  --isochrone AGE     with --cluster: the isochrone&apos;s age in million years
+                      (without the option the cluster&apos;s published age).
   --fit-age           with --cluster: estimate the age as “Estimate age” does in
                       the window; the last line is the age in million years.
   --radius-lines      with --lesson or --cluster: draw lines of equal radius
                       (0.01 to 1000 solar radii) into the picture.
+</translation>
+    </message>
+    <message>
+        <source>sterne.txt</source>
+        <translation>stars.txt</translation>
+    </message>
+    <message>
+        <source>Sonne</source>
+        <translation>Sun</translation>
+    </message>
+    <message>
+        <source>diagramm.png</source>
+        <translation>diagram.png</translation>
+    </message>
+    <message>
+        <source>sterne.csv</source>
+        <translation>stars.csv</translation>
+    </message>
+    <message>
+        <source>arbeitsblatt.pdf</source>
+        <translation>worksheet.pdf</translation>
+    </message>
+    <message>
+        <source>0,02</source>
+        <translation>0.02</translation>
+    </message>
+    <message>
+        <source> „hrd --help“ erklärt alle Optionen.</source>
+        <translation> “hrd --help” explains all options.</translation>
+    </message>
+    <message>
+        <source>„none“ steht bei --overlays allein, ohne weitere Ebenen.</source>
+        <translation>“none” stands alone with --overlays, without other layers.</translation>
+    </message>
+    <message>
+        <source>Unbekannte Ebene %1 bei --overlays; möglich sind axes, grid, labels, examples (mit Komma getrennt) oder none.</source>
+        <translation>Unknown layer %1 for --overlays; possible are axes, grid, labels, examples (separated by commas) or none.</translation>
+    </message>
+    <message>
+        <source>Die Auswahl %1 hat keine Grenze: „--select %2“.</source>
+        <translation>The selection %1 takes no limit: “--select %2”.</translation>
+    </message>
+    <message>
+        <source>Bei „--select %1:“ fehlt die Grenze, z. B. „--select %1:%2“.</source>
+        <translation>The limit is missing in “--select %1:”, e.g. “--select %1:%2”.</translation>
+    </message>
+    <message>
+        <source>Die Grenze %1 bei „--select %2:%3“ ist keine Zahl, z. B. „--select %2:%4“.</source>
+        <translation>The limit %1 in “--select %2:%3” is not a number, e.g. “--select %2:%4”.</translation>
+    </message>
+    <message>
+        <source>Unbekannte Auswahl %1 bei --select; möglich sind all, near:LICHTJAHRE, bright:MAGNITUDE, north oder south.</source>
+        <translation>Unknown selection %1 for --select; possible are all, near:LIGHTYEARS, bright:MAGNITUDE, north or south.</translation>
+    </message>
+    <message>
+        <source>Bei %1 steht eine ganze Zahl von %2 bis %3, nicht %4.</source>
+        <translation>%1 takes a whole number from %2 to %3, not %4.</translation>
+    </message>
+    <message>
+        <source>Die Option %1 nimmt keinen Wert.</source>
+        <translation>The option %1 takes no value.</translation>
+    </message>
+    <message>
+        <source>Bei %1 fehlt der Wert, z. B. „%1 %2“.</source>
+        <translation>The value of %1 is missing, e.g. “%1 %2”.</translation>
+    </message>
+    <message>
+        <source>Unbekannte Dateiendung bei --render: %1; möglich sind %2.</source>
+        <translation>Unknown file suffix for --render: %1; possible are %2.</translation>
+    </message>
+    <message>
+        <source>--scale vergrößert ein PNG-Bild; dazu gehört „--render DATEI.png“.</source>
+        <translation>--scale enlarges a PNG picture; it goes with “--render FILE.png”.</translation>
+    </message>
+    <message>
+        <source>--page legt die Seite eines PDF fest; dazu gehört „--render DATEI.pdf“.</source>
+        <translation>--page sets the page of a PDF; it goes with “--render FILE.pdf”.</translation>
+    </message>
+    <message>
+        <source>Unbekanntes Seitenformat %1 bei --page; möglich ist a4.</source>
+        <translation>Unknown page size %1 for --page; possible is a4.</translation>
+    </message>
+    <message>
+        <source>Bei --worksheet muss der Dateiname auf .pdf enden (das Arbeitsblatt ist ein PDF): %1.</source>
+        <translation>With --worksheet the file name must end in .pdf (the worksheet is a PDF): %1.</translation>
+    </message>
+    <message>
+        <source>--stars legt die Zahl der Sterne eines Arbeitsblatts fest; dazu gehört „--worksheet DATEI.pdf“.</source>
+        <translation>--stars sets the number of stars on a worksheet; it goes with “--worksheet FILE.pdf”.</translation>
+    </message>
+    <message>
+        <source>Mit --star sind die Sterne des Arbeitsblatts schon genannt; --stars passt nicht dazu.</source>
+        <translation>With --star the worksheet&apos;s stars are already named; --stars does not go with it.</translation>
+    </message>
+    <message>
+        <source>Unbekannter Hintergrund %1 bei --background; möglich sind white (hell, für Kopien in Grau) und colour.</source>
+        <translation>Unknown background %1 for --background; possible are white (light, for grey copies) and colour.</translation>
+    </message>
+    <message>
+        <source>--background wählt den Hintergrund des Diagramms; dazu gehört „--render DATEI“ oder „--worksheet DATEI.pdf“.</source>
+        <translation>--background chooses the diagram&apos;s background; it goes with “--render FILE” or “--worksheet FILE.pdf”.</translation>
+    </message>
+    <message>
+        <source>Ein Arbeitsblatt nimmt höchstens %1 Sterne; --star steht %2-mal da.</source>
+        <translation>A worksheet takes at most %1 stars; --star is given %2 times.</translation>
+    </message>
+    <message>
+        <source>--track und --isochrone gehen nicht zusammen; bitte eine davon.</source>
+        <translation>--track and --isochrone do not go together; please give one of them.</translation>
+    </message>
+    <message>
+        <source>--metallicity gilt für den Modellstern von --track oder die Isochrone von --isochrone, z. B. „--track 1 --metallicity 0,01 --phases“.</source>
+        <translation>--metallicity applies to the model star of --track or the isochrone of --isochrone, e.g. “--track 1 --metallicity 0.01 --phases”.</translation>
+    </message>
+    <message>
+        <source>--%1 gehört zum Modellstern von --track, z. B. „--track 1 --age 4600 --render stern.png“.</source>
+        <translation>--%1 belongs to the model star of --track, e.g. “--track 1 --age 4600 --render star.png”.</translation>
+    </message>
+    <message>
+        <source>--%1 passt nicht zu %2; dort gibt --csv die Tabelle des Modells aus.</source>
+        <translation>--%1 does not go with %2; there --csv writes the model&apos;s table.</translation>
+    </message>
+    <message>
+        <source>Zu --track gehört eine Ausgabe: --phases, --csv oder --render, z. B. „--track 1 --phases“.</source>
+        <translation>--track needs an output: --phases, --csv or --render, e.g. “--track 1 --phases”.</translation>
+    </message>
+    <message>
+        <source>Zu --isochrone gehört eine Ausgabe: --csv oder --render, z. B. „--isochrone 4600 --render isochrone.png“.</source>
+        <translation>--isochrone needs an output: --csv or --render, e.g. “--isochrone 4600 --render isochrone.png”.</translation>
+    </message>
+    <message>
+        <source>--lesson und --cluster gehen nicht zusammen: --lesson cluster:NAME öffnet das Fenster, --cluster NAME arbeitet ohne Fenster.</source>
+        <translation>--lesson and --cluster do not go together: --lesson cluster:NAME opens the window, --cluster NAME works without a window.</translation>
+    </message>
+    <message>
+        <source>--fit-age schätzt das Alter eines Sternhaufens; dazu gehört „--cluster NAME“, z. B. „--cluster hyades --fit-age“.</source>
+        <translation>--fit-age estimates the age of a star cluster; it goes with “--cluster NAME”, e.g. “--cluster hyades --fit-age”.</translation>
+    </message>
+    <message>
+        <source>--radius-lines zeichnet Linien gleichen Radius in das Bild einer Lektion; dazu gehört --lesson oder --cluster.</source>
+        <translation>--radius-lines draws lines of equal radius into the picture of a lesson; it goes with --lesson or --cluster.</translation>
+    </message>
+    <message>
+        <source>Unbekannte Lektion %1 bei --lesson; möglich sind evolution oder cluster:NAME mit NAME aus %2.</source>
+        <translation>Unknown lesson %1 for --lesson; possible are evolution or cluster:NAME with NAME one of %2.</translation>
+    </message>
+    <message>
+        <source>--%1 passt nicht zu --lesson.</source>
+        <translation>--%1 does not go with --lesson.</translation>
+    </message>
+    <message>
+        <source>--isochrone gehört zu „--lesson cluster:NAME“, nicht zu „--lesson evolution“.</source>
+        <translation>--isochrone belongs to “--lesson cluster:NAME”, not to “--lesson evolution”.</translation>
+    </message>
+    <message>
+        <source>--track, --metallicity und --age gehören zu „--lesson evolution“.</source>
+        <translation>--track, --metallicity and --age belong to “--lesson evolution”.</translation>
+    </message>
+    <message>
+        <source>Ohne --render öffnet --lesson nur das Fenster; --track, --isochrone, --overlays und --radius-lines gelten für das Bild von --render.</source>
+        <translation>Without --render, --lesson only opens the window; --track, --isochrone, --overlays and --radius-lines apply to the picture of --render.</translation>
+    </message>
+    <message>
+        <source>Unbekannter Sternhaufen %1 bei --cluster; möglich sind %2.</source>
+        <translation>Unknown star cluster %1 for --cluster; possible are %2.</translation>
+    </message>
+    <message>
+        <source>--%1 passt nicht zu --cluster.</source>
+        <translation>--%1 does not go with --cluster.</translation>
+    </message>
+    <message>
+        <source>Zu --cluster gehört eine Ausgabe: --list, --fit-age, --csv oder --render, z. B. „--cluster hyades --fit-age“.</source>
+        <translation>--cluster needs an output: --list, --fit-age, --csv or --render, e.g. “--cluster hyades --fit-age”.</translation>
+    </message>
+    <message>
+        <source>Unbekannte Option %1.</source>
+        <translation>Unknown option %1.</translation>
+    </message>
+    <message>
+        <source>Unerwartetes Argument %1.</source>
+        <translation>Unexpected argument %1.</translation>
+    </message>
+    <message>
+        <source>Die Option --%1 ist doppelt angegeben.</source>
+        <translation>The option --%1 is given twice.</translation>
+    </message>
+    <message>
+        <source>--details gibt die Daten des Sterns aus, den --star wählt; z. B. „--star Sirius --details“.</source>
+        <translation>--details writes the data of the star that --star chooses; e.g. “--star Sirius --details”.</translation>
+    </message>
+    <message>
+        <source>Aufruf: hrd [Optionen]
+
+Ohne Optionen öffnet hrd das Fenster mit dem Hertzsprung-Russell-Diagramm.
+Mit Optionen arbeitet hrd ohne sichtbares Fenster: es stellt das Diagramm so ein,
+wie man es im Fenster mit der Maus täte, und gibt Bild, Listen, Tabelle
+oder Arbeitsblatt aus.
+Die Schritte laufen immer in dieser Reihenfolge: Ebenen, Auswahl, Stern,
+Eintragen, dann die Ausgaben.
+
+  --catalogue DATEI   einen eigenen Sternkatalog statt des eingebauten verwenden
+                      (neun Zeilen je Stern wie im eingebauten Katalog; - liest
+                      die Standardeingabe). Allein angegeben öffnet sich das
+                      Fenster mit diesem Katalog.
+  --overlays LISTE    die Häkchen im Fenster setzen, mit Komma getrennt:
+                        axes      Achsen
+                        grid      Hilfslinien
+                        labels    HRD beschriften
+                        examples  Beispielsterne
+                      oder none für keines. Ohne die Option: nur die Achsen.
+  --select AUSWAHL    Sterne auswählen wie mit „Sterne auswählen“:
+                        all          alle Sterne
+                        near:GRENZE  Sterne bis GRENZE Lichtjahre (z. B. near:4,3)
+                        bright:GRENZE  Sterne heller als GRENZE mag (z. B. bright:2)
+                        north        nördlicher Sternhimmel
+                        south        südlicher Sternhimmel
+                      Die Grenze muss eine Zahl sein; sie wird genau so
+                      eingetragen, wie sie dasteht, Komma und Punkt gehen
+                      beide. Ohne Grenze gilt die des Fensters.
+  --star NAME         den Stern NAME in der Sternliste anklicken: er wird im
+                      Diagramm markiert und seine Daten erscheinen. NAME ist
+                      der Name aus der Sternliste („CMa Alpha,Sirius“), der
+                      Eigenname („Sirius“), die englische oder internationale
+                      Form („Vega“) oder die Bezeichnung mit griechischem
+                      Buchstaben oder Nummer („Alpha CMa“, „α CMa“,
+                      „61 Cyg A“). Groß- und Kleinschreibung und Akzente
+                      zählen nicht; der genaue Name aus der Sternliste geht
+                      immer vor. Passt der Name auf keinen oder auf mehrere
+                      Sterne, nennt hrd die ähnlichsten.
+                      Mit --worksheet darf --star mehrmals stehen; die Sterne
+                      werden der Reihe nach angeklickt.
+  --plot              „alle Sterne eintragen“ drücken und warten, bis alle
+                      Sterne der Liste eingetragen sind.
+  --render DATEI.png|.pdf|.svg
+                      das Diagramm so speichern, wie es zu sehen ist (mit den
+                      eingetragenen und dem markierten Stern), nach der Endung:
+                        .png  als Bild, 660 x 694 Pixel
+                        .pdf  als PDF, eine Seite von der Größe des Diagramms
+                        .svg  als SVG-Grafik
+                      In PDF und SVG sind Linien, Sterne und Texte Vektoren.
+  --scale N           das PNG-Bild N-mal so groß zeichnen (1 bis 8, ohne die
+                      Option 1), Texte und Sterne in der vollen Auflösung.
+  --page a4           das PDF auf einer A4-Seite, mittig im Druckmaßstab
+                      (ein Pixel des Diagramms ist 1/96 Zoll, etwa 0,26 mm).
+  --list              die Sternliste ausgeben, ein Name je Zeile.
+  --details           die Daten des mit --star gewählten Sterns ausgeben,
+                      je Zeile Bezeichnung, Tabulator, Wert.
+  --csv DATEI         die Sternliste als Tabelle für die Tabellenkalkulation
+                      speichern (Semikolon zwischen den Spalten, Dezimalkomma).
+                      --csv - schreibt die Tabelle auf die Standardausgabe.
+  --worksheet DATEI.pdf
+                      ein Arbeitsblatt auf A4 speichern: Seite 1 für die Klasse
+                      mit dem leeren Diagramm und einer Tabelle der Sterne zum
+                      Ausfüllen (absolute Helligkeit, Temperatur, Leuchtkraft),
+                      Seite 2 mit den Lösungen. Die Sterne kommen aus der
+                      Auswahl (--select) und decken die Gebiete des Diagramms ab;
+                      mit --star (auch mehrmals) genau die genannten Sterne.
+  --stars N           so viele Sterne auf das Arbeitsblatt (5 bis 30, ohne die
+                      Option 12).
+  --language de|en    die Sprache des Programms: de Deutsch, en Englisch. Ohne
+                      die Option spricht hrd die Sprache des Systems, wenn es
+                      sie kann, sonst Deutsch.
+  --background white  das Diagramm von --render und --worksheet auf hellem
+                      Hintergrund, für Kopien in Grau (colour: der farbige,
+                      ohne die Option).
+  --markers discs|shapes
+                      wie die Sterne im Diagramm aussehen: discs gelbe Scheiben
+                      (ohne die Option), shapes Formen in Farben, die auch bei
+                      Farbenblindheit zu unterscheiden sind, mit Legende:
+                      Quadrat eingetragen, Raute markiert, Dreieck Beispielstern.
+                      Allein angegeben öffnet sich das Fenster so; dort schaltet
+                      „Sterne als Formen“ im Kontextmenü des Diagramms um.
+
+</source>
+        <translation>Usage: hrd [options]
+
+Without options, hrd opens the window with the Hertzsprung-Russell diagram.
+With options, hrd works without a visible window: it sets up the diagram
+as one would with the mouse in the window, and writes a picture, lists, a table
+or a worksheet.
+The steps always run in this order: layers, selection, star, plotting,
+then the outputs.
+
+  --catalogue FILE    use a star catalogue of your own instead of the built-in
+                      one (nine lines per star as in the built-in catalogue;
+                      - reads standard input). Given alone, it opens the
+                      window with this catalogue.
+  --overlays LIST     set the tick boxes of the window, separated by commas:
+                        axes      Axes
+                        grid      Grid lines
+                        labels    Region names
+                        examples  Example stars
+                      or none for none of them. Without the option: axes only.
+  --select CHOICE     select stars as with “Select stars”:
+                        all          all stars
+                        near:LIMIT   stars within LIMIT light years (e.g. 4.3)
+                        bright:LIMIT  stars brighter than LIMIT mag (e.g. 2)
+                        north        northern sky
+                        south        southern sky
+                      The limit must be a number; it is entered exactly
+                      as it stands, with a decimal point or a decimal comma.
+                      Without a limit, the window&apos;s limit applies.
+  --star NAME         click the star NAME in the star list: it is marked in
+                      the diagram and its data appear. NAME is the name from
+                      the star list (“CMa Alpha,Sirius”), the proper name
+                      (“Sirius”), the English or international form
+                      (“Vega”) or the designation with a Greek letter or a
+                      number (“Alpha CMa”, “α CMa”, “61 Cyg A”). Upper and
+                      lower case and accents do not count; the exact name
+                      from the star list always comes first. If the name
+                      fits no star or several, hrd names the most similar.
+                      With --worksheet, --star may be given several times;
+                      the stars are clicked one after another.
+  --plot              press “Plot all stars” and wait until every star of
+                      the list is plotted.
+  --render FILE.png|.pdf|.svg
+                      save the diagram as it is shown (with the plotted and
+                      the marked star), by the file&apos;s suffix:
+                        .png  as a picture, 660 x 694 pixels
+                        .pdf  as a PDF, one page the size of the diagram
+                        .svg  as an SVG graphic
+                      In PDF and SVG, lines, stars and texts are vectors.
+  --scale N           draw the PNG picture N times as large (1 to 8, without
+                      the option 1), texts and stars at full resolution.
+  --page a4           the PDF on an A4 page, centred at print scale
+                      (one pixel of the diagram is 1/96 inch, about 0.26 mm).
+  --list              write the star list, one name per line.
+  --details           write the data of the star chosen with --star,
+                      one line per item: label, tab, value.
+  --csv FILE          save the star list as a table for spreadsheets
+                      (semicolons between the columns, decimal point).
+                      --csv - writes the table to standard output.
+  --worksheet FILE.pdf
+                      save a worksheet on A4: page 1 for the class with the
+                      empty diagram and a table of the stars to fill in
+                      (absolute magnitude, temperature, luminosity), page 2
+                      with the answers. The stars come from the selection
+                      (--select) and cover the regions of the diagram;
+                      with --star (also several times) exactly the stars named.
+  --stars N           this many stars on the worksheet (5 to 30, without the
+                      option 12).
+  --language de|en    the program&apos;s language: de German, en English. Without
+                      the option, hrd speaks the system&apos;s language if it
+                      can, German otherwise.
+  --background white  the diagram of --render and --worksheet on a light
+                      background, for grey copies (colour: the coloured one,
+                      without the option).
+  --markers discs|shapes
+                      how the stars look in the diagram: discs yellow discs
+                      (without the option), shapes shapes in colours that
+                      colour-blind viewers can tell apart too, with a legend:
+                      square plotted, diamond marked, triangle example star.
+                      Given alone, it opens the window that way; there
+                      “Stars as shapes” in the diagram&apos;s context menu
+                      switches it.
+
+</translation>
+    </message>
+    <message>
+        <source>
+  -h, --help          diese Hilfe zeigen.
+  -v, --version       den Namen und die Version des Programms zeigen.
+
+Beispiele: hrd --select near:20 --plot --render nahe-sterne.png
+           hrd --star Wega --details
+           hrd --overlays axes,grid --render hrd.pdf --page a4
+           hrd --select bright:4 --worksheet arbeitsblatt.pdf --stars 15
+           hrd --track 1 --age 4600 --phases --render sonne.png
+           hrd --isochrone 4000 --metallicity 0,008 --csv isochrone.csv
+           hrd --cluster pleiades --fit-age
+
+Im Fenster: Strg+F sucht einen Stern nach den Namen wie bei --star; die rechte
+Maustaste über dem Diagramm und den Listen zeigt die Befehle mit ihren Tasten.
+Strg+S speichert das Diagramm als PNG, PDF oder SVG, Strg+P druckt es.
+
+Rückgabewert: 0 wenn alles geklappt hat, 1 wenn eine Zahl zu groß ist, der Katalog
+nicht verwendet werden kann, eine Datei oder die Standardausgabe nicht geschrieben
+werden kann oder für das Fenster keine Anzeige da ist, 2 bei einer falschen Option,
+einer unbekannten Dateiendung, einer Grenze, die keine Zahl ist, einem Namen, der
+keinen Stern eindeutig nennt, einem Stern, der nicht in der Sternliste steht, oder
+einer Ausgabe, die den Katalog oder eine andere Ausgabe überschreiben würde.
+</source>
+        <translation>
+  -h, --help          show this help.
+  -v, --version       show the program&apos;s name and version.
+
+Examples: hrd --select near:20 --plot --render near-stars.png
+          hrd --star Vega --details
+          hrd --overlays axes,grid --render hrd.pdf --page a4
+          hrd --select bright:4 --worksheet worksheet.pdf --stars 15
+          hrd --track 1 --age 4600 --phases --render sun.png
+          hrd --isochrone 4000 --metallicity 0.008 --csv isochrone.csv
+          hrd --cluster pleiades --fit-age
+
+In the window: Ctrl+F finds a star by the names that --star takes; the right
+mouse button over the diagram and the lists shows the commands with their keys.
+Ctrl+S saves the diagram as PNG, PDF or SVG, Ctrl+P prints it.
+
+Exit status: 0 if everything worked, 1 if a number is too large, the catalogue
+cannot be used, a file or standard output cannot be written or there is no
+display for the window, 2 for a wrong option, an unknown file suffix, a limit
+that is not a number, a name that does not name one star, a star that is not in
+the star list, or an output that would overwrite the catalogue or another
+output.
 </translation>
     </message>
 </context>
@@ -730,6 +1325,44 @@ Lessons on stellar evolution:
     </message>
 </context>
 <context>
+    <name>model::FileKind</name>
+    <message>
+        <source>eine Datei</source>
+        <translation>a file</translation>
+    </message>
+    <message>
+        <source>ein Ordner</source>
+        <translation>a folder</translation>
+    </message>
+    <message>
+        <source>eine benannte Pipe (FIFO)</source>
+        <translation>a named pipe (FIFO)</translation>
+    </message>
+    <message>
+        <source>ein zeichenorientiertes Gerät</source>
+        <translation>a character device</translation>
+    </message>
+    <message>
+        <source>ein blockorientiertes Gerät (etwa eine Festplatte)</source>
+        <translation>a block device (such as a hard disk)</translation>
+    </message>
+    <message>
+        <source>ein Socket</source>
+        <translation>a socket</translation>
+    </message>
+    <message>
+        <source>keine gewöhnliche Datei</source>
+        <translation>not a regular file</translation>
+    </message>
+</context>
+<context>
+    <name>model::PictureFormat</name>
+    <message>
+        <source>.png, .pdf und .svg</source>
+        <translation>.png, .pdf and .svg</translation>
+    </message>
+</context>
+<context>
     <name>model::PlaceReadout</name>
     <message>
         <source>Hauptreihe</source>
@@ -750,6 +1383,19 @@ Lessons on stellar evolution:
     <message>
         <source>Rote Zwerge</source>
         <translation>Red dwarfs</translation>
+    </message>
+</context>
+<context>
+    <name>model::Quoted</name>
+    <message>
+        <source>„%1“</source>
+        <extracomment>The quotation marks around a name or value the user gave.</extracomment>
+        <translation>“%1”</translation>
+    </message>
+    <message>
+        <source>%1 oder %2</source>
+        <extracomment>The last two of a choice of names: &quot;„A“, „B“ oder „C“&quot;.</extracomment>
+        <translation>%1 or %2</translation>
     </message>
 </context>
 <context>
@@ -820,6 +1466,83 @@ Lessons on stellar evolution:
     </message>
 </context>
 <context>
+    <name>model::StarNames</name>
+    <message>
+        <source>Zeile %1: „Name = Stern“ erwartet, nicht „%2“.</source>
+        <translation>Line %1: “name = star” expected, not “%2”.</translation>
+    </message>
+</context>
+<context>
+    <name>model::ValueLines</name>
+    <message>
+        <source>Rektaszension</source>
+        <translation>right ascension</translation>
+    </message>
+    <message>
+        <source>0 bis unter 24 (Stunden)</source>
+        <translation>0 to below 24 (hours)</translation>
+    </message>
+    <message>
+        <source>Deklination</source>
+        <translation>declination</translation>
+    </message>
+    <message>
+        <source>-90 bis 90 (Grad)</source>
+        <translation>-90 to 90 (degrees)</translation>
+    </message>
+    <message>
+        <source>Eigenbewegung in Rektaszension</source>
+        <translation>proper motion in right ascension</translation>
+    </message>
+    <message>
+        <source>-100000 bis 100000</source>
+        <translation>-100000 to 100000</translation>
+    </message>
+    <message>
+        <source>Eigenbewegung in Deklination</source>
+        <translation>proper motion in declination</translation>
+    </message>
+    <message>
+        <source>absolute Helligkeit</source>
+        <translation>absolute magnitude</translation>
+    </message>
+    <message>
+        <source>absoluten Helligkeit</source>
+        <translation>absolute magnitude</translation>
+    </message>
+    <message>
+        <source>-30 bis 30 (mag); -10000 steht für „nicht angegeben“</source>
+        <translation>-30 to 30 (mag); -10000 stands for “not given”</translation>
+    </message>
+    <message>
+        <source>visuelle Helligkeit</source>
+        <translation>apparent magnitude</translation>
+    </message>
+    <message>
+        <source>visuellen Helligkeit</source>
+        <translation>apparent magnitude</translation>
+    </message>
+    <message>
+        <source>-30 bis 30 (mag)</source>
+        <translation>-30 to 30 (mag)</translation>
+    </message>
+    <message>
+        <source>Entfernung</source>
+        <translation>distance</translation>
+    </message>
+    <message>
+        <source>0 bis 1000000 (Lichtjahre); -10000 steht für „nicht angegeben“</source>
+        <translation>0 to 1000000 (light years); -10000 stands for “not given”</translation>
+    </message>
+</context>
+<context>
+    <name>output::DiagramFile</name>
+    <message>
+        <source>%1 hat keine der Endungen %2.</source>
+        <translation>%1 has none of the suffixes %2.</translation>
+    </message>
+</context>
+<context>
     <name>output::EvolutionTable</name>
     <message>
         <source>Alter [Mio. Jahre]</source>
@@ -874,6 +1597,13 @@ Lessons on stellar evolution:
     </message>
 </context>
 <context>
+    <name>output::PngFile</name>
+    <message>
+        <source>das Bild lässt sich nicht als PNG darstellen.</source>
+        <translation>the picture cannot be encoded as PNG.</translation>
+    </message>
+</context>
+<context>
     <name>output::Printing</name>
     <message>
         <source>der Drucker nimmt keinen Auftrag an.</source>
@@ -882,6 +1612,87 @@ Lessons on stellar evolution:
     <message>
         <source>der Druckauftrag ist nicht vollständig.</source>
         <translation>the print job is not complete.</translation>
+    </message>
+</context>
+<context>
+    <name>output::StarTable</name>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Rektaszension [h]</source>
+        <translation>Right ascension [h]</translation>
+    </message>
+    <message>
+        <source>Deklination [°]</source>
+        <translation>Declination [°]</translation>
+    </message>
+    <message>
+        <source>absolute Helligkeit [mag]</source>
+        <translation>Absolute magnitude [mag]</translation>
+    </message>
+    <message>
+        <source>visuelle Helligkeit [mag]</source>
+        <translation>Apparent magnitude [mag]</translation>
+    </message>
+    <message>
+        <source>Entfernung [ly]</source>
+        <translation>Distance [ly]</translation>
+    </message>
+    <message>
+        <source>Spektralklasse</source>
+        <translation>Spectral class</translation>
+    </message>
+    <message>
+        <source>Temperatur [K]</source>
+        <translation>Temperature [K]</translation>
+    </message>
+    <message>
+        <source>Leuchtkraft [L(Sonne)]</source>
+        <translation>Luminosity [L(Sun)]</translation>
+    </message>
+    <message>
+        <source>Radius [R(Sonne)]</source>
+        <translation>Radius [R(Sun)]</translation>
+    </message>
+    <message>
+        <source>Masse [M(Sonne)]</source>
+        <translation>Mass [M(Sun)]</translation>
+    </message>
+</context>
+<context>
+    <name>platform::CatalogueFile</name>
+    <message>
+        <source>das ist ein Ordner, keine Datei.</source>
+        <translation>that is a folder, not a file.</translation>
+    </message>
+    <message>
+        <source>das ist keine Datei, sondern %1; gelesen werden nur Dateien und mit „-“ die Standardeingabe.</source>
+        <translation>that is not a file but %1; only files are read, and standard input with “-”.</translation>
+    </message>
+    <message>
+        <source>die Datei gibt es nicht.</source>
+        <translation>the file does not exist.</translation>
+    </message>
+    <message>
+        <source>der Dateiname ist zu lang.</source>
+        <translation>the file name is too long.</translation>
+    </message>
+    <message>
+        <source>sie lässt sich nicht öffnen (%1).</source>
+        <translation>it cannot be opened (%1).</translation>
+    </message>
+    <message>
+        <source>sie lässt sich nicht lesen (%1).</source>
+        <translation>it cannot be read (%1).</translation>
+    </message>
+</context>
+<context>
+    <name>platform::ErrorReport</name>
+    <message>
+        <source>Gleitkommaüberlauf</source>
+        <translation>Floating-point overflow</translation>
     </message>
 </context>
 <context>
@@ -902,6 +1713,34 @@ Lessons on stellar evolution:
         <source>%1 lässt sich nicht anlegen (%2).</source>
         <translation>%1 cannot be created (%2).</translation>
     </message>
+    <message>
+        <source>die Standardausgabe</source>
+        <translation>standard output</translation>
+    </message>
+    <message>
+        <source>den Ordner %1 gibt es nicht.</source>
+        <translation>the folder %1 does not exist.</translation>
+    </message>
+    <message>
+        <source>im Ordner %1 lässt sich keine Datei anlegen (%2).</source>
+        <translation>no file can be created in the folder %1 (%2).</translation>
+    </message>
+    <message>
+        <source>%1 lässt sich nicht ersetzen (%2).</source>
+        <translation>%1 cannot be replaced (%2).</translation>
+    </message>
+    <message>
+        <source>der Dateiname %1 ist zu lang.</source>
+        <translation>the file name %1 is too long.</translation>
+    </message>
+    <message>
+        <source>%1 ist ein Ordner.</source>
+        <translation>%1 is a folder.</translation>
+    </message>
+    <message>
+        <source>%1 ist %2; dorthin wird nicht geschrieben.</source>
+        <translation>%1 is %2; nothing is written there.</translation>
+    </message>
 </context>
 <context>
     <name>platform::ScratchFile</name>
@@ -919,6 +1758,78 @@ Lessons on stellar evolution:
     <message>
         <source>Die Sternliste wird exportiert …</source>
         <translation>Exporting the star list …</translation>
+    </message>
+    <message>
+        <source>%1 ist die Katalogdatei, deren Sterne das Fenster zeigt; sie würde überschrieben.</source>
+        <translation>%1 is the catalogue file whose stars the window shows; it would be overwritten.</translation>
+    </message>
+    <message>
+        <source>%1 wurde nicht gespeichert: %2</source>
+        <translation>%1 was not saved: %2</translation>
+    </message>
+    <message>
+        <source>Diagramm drucken</source>
+        <translation>Print diagram</translation>
+    </message>
+    <message>
+        <source>Diagramm speichern…</source>
+        <translation>Save diagram…</translation>
+    </message>
+    <message>
+        <source>Diagramm speichern</source>
+        <translation>Save diagram</translation>
+    </message>
+    <message>
+        <source>Hertzsprung-Russell-Diagramm.png</source>
+        <translation>Hertzsprung-Russell-Diagram.png</translation>
+    </message>
+    <message>
+        <source>PNG-Bilder (*.png);;PDF-Dokumente (*.pdf);;SVG-Grafiken (*.svg)</source>
+        <translation>PNG images (*.png);;PDF documents (*.pdf);;SVG graphics (*.svg)</translation>
+    </message>
+    <message>
+        <source>Das Diagramm</source>
+        <translation>The diagram</translation>
+    </message>
+    <message>
+        <source>Diagramm kopieren</source>
+        <translation>Copy diagram</translation>
+    </message>
+    <message>
+        <source>Sternliste exportieren…</source>
+        <translation>Export star list…</translation>
+    </message>
+    <message>
+        <source>Sternliste exportieren</source>
+        <translation>Export star list</translation>
+    </message>
+    <message>
+        <source>Sternliste.csv</source>
+        <translation>Star list.csv</translation>
+    </message>
+    <message>
+        <source>Tabellen, durch Semikolon getrennt (*.csv)</source>
+        <translation>Tables, separated by semicolons (*.csv)</translation>
+    </message>
+    <message>
+        <source>Die Sternliste</source>
+        <translation>The star list</translation>
+    </message>
+    <message>
+        <source>Drucken…</source>
+        <translation>Print…</translation>
+    </message>
+    <message>
+        <source>Hertzsprung-Russell-Diagramm</source>
+        <translation>Hertzsprung-Russell Diagram</translation>
+    </message>
+    <message>
+        <source>Drucken</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Das Diagramm wurde nicht gedruckt: %1</source>
+        <translation>The diagram was not printed: %1</translation>
     </message>
 </context>
 <context>
@@ -1009,10 +1920,6 @@ Lessons on stellar evolution:
         <translation>Collecting the star names …</translation>
     </message>
     <message>
-        <source> oder </source>
-        <translation> or </translation>
-    </message>
-    <message>
         <source>Meinten Sie: %1?</source>
         <translation>Did you mean: %1?</translation>
     </message>
@@ -1031,6 +1938,18 @@ Lessons on stellar evolution:
     <message>
         <source>Der Stern %1 steht nicht in der Sternliste bei %2; er steht darin bei %3. Erst „alle Sterne“ auswählen und ihn dann zeigen?</source>
         <translation>The star %1 is not in the star list for %2; it is in it for %3. Select “all stars” first and then show it?</translation>
+    </message>
+    <message>
+        <source>nicht in dieser Auswahl</source>
+        <translation>not in this selection</translation>
+    </message>
+    <message>
+        <source>ohne Entfernung, in keiner Auswahl</source>
+        <translation>without distance, in no selection</translation>
+    </message>
+    <message>
+        <source>Stern suchen…</source>
+        <translation>Find star…</translation>
     </message>
 </context>
 <context>
@@ -1057,6 +1976,49 @@ Lessons on stellar evolution:
     <message>
         <source>Projektoransicht</source>
         <translation>Projector view</translation>
+    </message>
+</context>
+<context>
+    <name>uhrd::Scene</name>
+    <message>
+        <source>Temperatur/K</source>
+        <translation>Temperature/K</translation>
+    </message>
+    <message>
+        <source>Hauptreihe</source>
+        <translation>Main sequence</translation>
+    </message>
+    <message>
+        <source>Überriesen</source>
+        <translation>Supergiants</translation>
+    </message>
+    <message>
+        <source>Riesen</source>
+        <translation>Giants</translation>
+    </message>
+    <message>
+        <source>Weiße Zwerge</source>
+        <translation>White dwarfs</translation>
+    </message>
+    <message>
+        <source>Rote Zwerge</source>
+        <translation>Red dwarfs</translation>
+    </message>
+    <message>
+        <source>absolute</source>
+        <translation>absolute</translation>
+    </message>
+    <message>
+        <source>Helligkeit M</source>
+        <translation>magnitude M</translation>
+    </message>
+    <message>
+        <source>Leuchtkraft</source>
+        <translation>Luminosity</translation>
+    </message>
+    <message>
+        <source>L/L(S)</source>
+        <translation>L/L(Sun)</translation>
     </message>
 </context>
 <context>
@@ -1199,6 +2161,46 @@ Lessons on stellar evolution:
     <message>
         <source>Zu sehen: %1.</source>
         <translation>Shown: %1.</translation>
+    </message>
+    <message>
+        <source>HRD beschriften</source>
+        <translation>Region names</translation>
+    </message>
+    <message>
+        <source>alle Sterne eintragen</source>
+        <translation>Plot all stars</translation>
+    </message>
+    <message>
+        <source>Auswahl</source>
+        <translation>Select</translation>
+    </message>
+    <message>
+        <source>alle Sterne</source>
+        <translation>all stars</translation>
+    </message>
+    <message>
+        <source>Sterne bis</source>
+        <translation>Stars within</translation>
+    </message>
+    <message>
+        <source>Sterne heller als</source>
+        <translation>Stars brighter than</translation>
+    </message>
+    <message>
+        <source>nördlicher Sternhimmel</source>
+        <translation>northern sky</translation>
+    </message>
+    <message>
+        <source>südlicher Sternhimmel</source>
+        <translation>southern sky</translation>
+    </message>
+    <message>
+        <source>Sterne auswählen</source>
+        <translation>Select stars</translation>
+    </message>
+    <message>
+        <source>Abbruch</source>
+        <translation>Stop</translation>
     </message>
 </context>
 </TS>

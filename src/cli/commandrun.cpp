@@ -163,7 +163,9 @@ int RunWithoutWindow(const model::CommandLine& options, const model::CatalogueLi
                                        : uhrd::TakeShownDiagram(window),
                              {qreal(options.scale), options.pageA4, options.lightBackground},
                              &reason)) {
-        WriteLine(err, QStringLiteral("Das Bild wurde nicht gespeichert: %1").arg(reason));
+        WriteLine(err, QCoreApplication::translate("cli::CommandRun",
+                                                   "Das Bild wurde nicht gespeichert: %1")
+                           .arg(reason));
         return ExitFailed;
     }
     if (!options.csv.isEmpty() &&
@@ -172,7 +174,9 @@ int RunWithoutWindow(const model::CommandLine& options, const model::CatalogueLi
             evolution ? EvolutionTable(*evolution)
                       : output::StarTable(window.Listbox1->lineCount(), listedName, window.star6),
             &reason)) {
-        WriteLine(err, QStringLiteral("Die Tabelle wurde nicht gespeichert: %1").arg(reason));
+        WriteLine(err, QCoreApplication::translate("cli::CommandRun",
+                                                   "Die Tabelle wurde nicht gespeichert: %1")
+                           .arg(reason));
         return ExitFailed;
     }
     if (!options.worksheet.isEmpty()) {
@@ -183,18 +187,20 @@ int RunWithoutWindow(const model::CommandLine& options, const model::CatalogueLi
                 : chosenStars;
         const QString catalogueName =
             options.catalogue.isEmpty()
-                ? QStringLiteral("eingebauter Katalog")
+                ? QCoreApplication::translate("cli::CommandRun", "eingebauter Katalog")
                 : platform::QuotedPath(QFileInfo(options.catalogue).fileName());
         if (names.isEmpty())
-            reason = QStringLiteral("die Sternliste enthält keinen Stern mit einer Entfernung "
-                                    "über 0 Lichtjahren.");
+            reason = QCoreApplication::translate(
+                "cli::CommandRun", "die Sternliste enthält keinen Stern mit einer Entfernung "
+                                   "über 0 Lichtjahren.");
         if (names.isEmpty() ||
             !platform::WriteWholeFile(options.worksheet,
                                       output::WorksheetPdf(output::MakeWorksheet(
                                           window, names, catalogueName, options.lightBackground)),
                                       &reason)) {
-            WriteLine(err,
-                      QStringLiteral("Das Arbeitsblatt wurde nicht gespeichert: %1").arg(reason));
+            WriteLine(err, QCoreApplication::translate(
+                               "cli::CommandRun", "Das Arbeitsblatt wurde nicht gespeichert: %1")
+                               .arg(reason));
             return ExitFailed;
         }
     }

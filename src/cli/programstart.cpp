@@ -113,17 +113,19 @@ void ChoosePlatform(const PreparedRun& run, int argc, char** argv) {
 
 QString StartFailureLine(const PreparedRun& run) {
     if (run.options.withoutWindow())
-        return QStringLiteral("Die mit -platform oder QT_QPA_PLATFORM gewählte Qt-Plattform "
-                              "lässt sich nicht starten; ohne diese Angabe arbeitet hrd ohne "
-                              "Bildschirm.");
+        return QCoreApplication::translate(
+            "cli::ProgramStart", "Die mit -platform oder QT_QPA_PLATFORM gewählte Qt-Plattform "
+                                 "lässt sich nicht starten; ohne diese Angabe arbeitet hrd ohne "
+                                 "Bildschirm.");
     // A refused catalogue is the first fault to mend: with a display the window would refuse it.
     if (!run.options.catalogue.isEmpty())
         if (const model::CatalogueCheck check = platform::ReadCatalogueFile(run.options.catalogue);
             !check.accepted())
             return check.error();
-    return QStringLiteral("Das Fenster lässt sich nicht öffnen: es ist keine grafische Anzeige "
-                          "erreichbar (DISPLAY). Mit Optionen wie --list oder --render arbeitet "
-                          "hrd ohne Fenster.");
+    return QCoreApplication::translate(
+        "cli::ProgramStart", "Das Fenster lässt sich nicht öffnen: es ist keine grafische Anzeige "
+                             "erreichbar (DISPLAY). Mit Optionen wie --list oder --render arbeitet "
+                             "hrd ohne Fenster.");
 }
 
 int FinishRun(const PreparedRun& run, std::FILE* out, std::FILE* err) {
@@ -141,7 +143,7 @@ int FinishRun(const PreparedRun& run, std::FILE* out, std::FILE* err) {
     std::unique_ptr<platform::ProgressWindow> progress;
     if (!options.catalogue.isEmpty()) {
         progress = std::make_unique<platform::ProgressWindow>(
-            QStringLiteral("Der Sternkatalog wird gelesen …"));
+            QCoreApplication::translate("cli::ProgramStart", "Der Sternkatalog wird gelesen …"));
         model::CatalogueCheck check =
             platform::ReadCatalogueFile(options.catalogue, [&progress](qint64 done, qint64 whole) {
                 progress->report(done, whole);

@@ -4,6 +4,7 @@
 #include "model/systemreason.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <cerrno>
 
 namespace cli {
@@ -33,8 +34,10 @@ bool Printer::finish() {
 int Printer::failure(std::FILE* err, int code) const {
     if (m_error == EPIPE)
         return code;
-    WriteLine(err, QStringLiteral("Die Standardausgabe lässt sich nicht schreiben (%1).")
-                       .arg(model::SystemReason(m_error)));
+    WriteLine(err,
+              QCoreApplication::translate("cli::StandardStreams",
+                                          "Die Standardausgabe lässt sich nicht schreiben (%1).")
+                  .arg(model::SystemReason(m_error)));
     return ExitFailed;
 }
 

@@ -6,7 +6,9 @@
 #include "uhrd/starresolution.h"
 
 #include "model/commandline.h"
+#include "model/quoted.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <optional>
@@ -15,35 +17,30 @@ namespace cli {
 
 namespace {
 
-QString Quoted(const QString& text) {
-    return u'„' + text + u'“';
-}
-
-// "„A“, „B“ oder „C“".
-QString OneOf(const QStringList& items) {
-    if (items.size() < 2)
-        return items.join(QString());
-    return items.mid(0, items.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" oder ") +
-           items.back();
-}
+using model::OneOf;
+using model::Quoted;
 
 QString DidYouMean(const model::StarNames& names, const std::vector<int>& candidates) {
     QStringList quoted;
     for (int star : candidates)
         quoted << Quoted(names.name(star));
-    return QStringLiteral("Meinten Sie: %1?").arg(OneOf(quoted));
+    return QCoreApplication::translate("cli::StarChoice", "Meinten Sie: %1?").arg(OneOf(quoted));
 }
 
 QString NoStarText(const QString& query, const model::StarNames& names,
                    const model::StarLookup& found) {
     if (found.several)
-        return QStringLiteral("Der Name %1 passt auf mehrere Sterne. ").arg(Quoted(query)) +
+        return QCoreApplication::translate("cli::StarChoice",
+                                           "Der Name %1 passt auf mehrere Sterne. ")
+                   .arg(Quoted(query)) +
                DidYouMean(names, found.candidates);
     if (!found.candidates.empty())
-        return QStringLiteral("Kein Stern im Katalog heißt %1. ").arg(Quoted(query)) +
+        return QCoreApplication::translate("cli::StarChoice", "Kein Stern im Katalog heißt %1. ")
+                   .arg(Quoted(query)) +
                DidYouMean(names, found.candidates);
-    return QStringLiteral("Kein Stern im Katalog heißt %1; „--list“ zeigt die Namen der "
-                          "Sternliste.")
+    return QCoreApplication::translate(
+               "cli::StarChoice", "Kein Stern im Katalog heißt %1; „--list“ zeigt die Namen der "
+                                  "Sternliste.")
         .arg(Quoted(query));
 }
 
@@ -62,11 +59,15 @@ QString NotListedText(const QString& name, const uhrd::StarResolution& resolutio
     for (const uhrd::FilterButton& choice : resolution.listingFilters)
         listing << FilterText(choice);
     if (listing.isEmpty())
-        return QStringLiteral("Der Stern %1 steht in keiner Sternliste: der Katalog gibt seine "
-                              "Entfernung nicht an.")
+        return QCoreApplication::translate(
+                   "cli::StarChoice",
+                   "Der Stern %1 steht in keiner Sternliste: der Katalog gibt seine "
+                   "Entfernung nicht an.")
             .arg(Quoted(name));
-    return QStringLiteral("Der Stern %1 steht nicht in der Sternliste bei %2; er steht darin "
-                          "bei %3.")
+    return QCoreApplication::translate(
+               "cli::StarChoice",
+               "Der Stern %1 steht nicht in der Sternliste bei %2; er steht darin "
+               "bei %3.")
         .arg(Quoted(name), chosen, OneOf(listing));
 }
 

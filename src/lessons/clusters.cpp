@@ -10,6 +10,21 @@
 
 namespace lessons {
 
+namespace {
+
+// A cluster's name in the user's language; the embedded files give it in German.
+QString ShownClusterName(const QString& german) {
+    static const char* const names[] = {QT_TRANSLATE_NOOP("lessons::EmbeddedCluster", "Hyaden"),
+                                        QT_TRANSLATE_NOOP("lessons::EmbeddedCluster", "Plejaden"),
+                                        QT_TRANSLATE_NOOP("lessons::EmbeddedCluster", "Praesepe")};
+    for (const char* name : names)
+        if (german == QLatin1String(name))
+            return QCoreApplication::translate("lessons::EmbeddedCluster", name);
+    return german;
+}
+
+} // namespace
+
 std::optional<model::Cluster> EmbeddedCluster(const QString& key) {
     if (!model::EmbeddedClusterKeys().contains(key))
         return std::nullopt;
@@ -17,7 +32,9 @@ std::optional<model::Cluster> EmbeddedCluster(const QString& key) {
     const model::ClusterReading reading = model::ReadCluster((lines.join(u'\n') + u'\n').toUtf8());
     if (!reading.cluster)
         qFatal("Embedded cluster %s: %s", qPrintable(key), qPrintable(reading.error));
-    return reading.cluster;
+    model::Cluster cluster = *reading.cluster;
+    cluster.name = ShownClusterName(cluster.name);
+    return cluster;
 }
 
 QByteArray ClusterTable(const model::Cluster& cluster) {

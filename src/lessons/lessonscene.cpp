@@ -20,10 +20,6 @@ namespace lessons {
 
 namespace {
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("lessons::LessonScene", text);
-}
-
 // A line of the paint area in whole pixels, without repeated points.
 QList<QPoint> InPixels(const model::DiagramLine& line) {
     QList<QPoint> pixels;
@@ -54,7 +50,7 @@ std::optional<QPoint> StarPoint(const model::DiagramFrame& frame,
 }
 
 QString ModelText(const ModelChoice& choice) {
-    return Tr("%1 M☉, Z = %2")
+    return QCoreApplication::translate("lessons::LessonScene", "%1 M☉, Z = %2")
         .arg(model::FormatReal(choice.mass, 1, 2), model::FormatReal(choice.metallicity, 1, 4));
 }
 
@@ -139,7 +135,8 @@ std::optional<QPoint> MemberPoint(const model::DiagramFrame& frame, const model:
 
 QString AgeText(double ageMyr) {
     const int decimals = ageMyr >= 100 ? 0 : ageMyr >= 1 ? 1 : 3;
-    return Tr("%1 Mio. Jahre").arg(model::FormatReal(ageMyr, 1, std::uint8_t(decimals)));
+    return QCoreApplication::translate("lessons::LessonScene", "%1 Mio. Jahre")
+        .arg(model::FormatReal(ageMyr, 1, std::uint8_t(decimals)));
 }
 
 evolution::StarState StarAtAge(const LessonState& state, LessonModels& models) {
@@ -166,7 +163,9 @@ LessonScene ComposeLesson(const LessonState& state, LessonModels& models) {
         }
         AddTrack(scene, frame, models.track(state.star), state.ageMyr, TrackColour(0), true);
         scene.legend.insert(scene.legend.begin(), {ModelText(state.star), TrackColour(0)});
-        scene.legend.push_back({Tr("Alter: %1").arg(AgeText(state.ageMyr)), Qt::black});
+        scene.legend.push_back({QCoreApplication::translate("lessons::LessonScene", "Alter: %1")
+                                    .arg(AgeText(state.ageMyr)),
+                                Qt::black});
     } else {
         const model::Cluster& cluster = models.cluster(state.cluster);
         const evolution::Isochrone isochrone =
@@ -181,10 +180,12 @@ LessonScene ComposeLesson(const LessonState& state, LessonModels& models) {
         for (const model::ClusterMember& member : cluster.members)
             if (const std::optional<QPoint> point = MemberPoint(frame, cluster, member))
                 scene.members.append(*point);
+        scene.legend.push_back({QCoreApplication::translate("lessons::LessonScene", "%1: %2 Sterne")
+                                    .arg(cluster.name)
+                                    .arg(cluster.members.size()),
+                                Qt::black});
         scene.legend.push_back(
-            {Tr("%1: %2 Sterne").arg(cluster.name).arg(cluster.members.size()), Qt::black});
-        scene.legend.push_back(
-            {Tr("Isochrone: %1, Z = %2")
+            {QCoreApplication::translate("lessons::LessonScene", "Isochrone: %1, Z = %2")
                  .arg(AgeText(state.isochroneAgeMyr), model::FormatReal(cluster.metallicity, 1, 4)),
              colour});
     }

@@ -5,6 +5,7 @@
 #include "floatingpointoverflow.h"
 #include "foldedset.h"
 #include "numbertext.h"
+#include "quoted.h"
 #include "starrecord.h"
 #include "utf8.h"
 
@@ -21,13 +22,22 @@ namespace model {
 
 namespace {
 
+// The check's messages, translated in one context.
+struct CatalogueCheckText {
+    Q_DECLARE_TR_FUNCTIONS(CatalogueCheck)
+};
+
+QString ValueLineText(const char* text) {
+    return QCoreApplication::translate("model::ValueLines", text);
+}
+
 // How the messages name the value of value line k: as subject and after "bei der".
 QString ValueName(int k) {
-    return QString::fromUtf8(ValueLines[std::size_t(k)].name);
+    return ValueLineText(ValueLines[std::size_t(k)].name);
 }
 
 QString ValueNameAfterBeiDer(int k) {
-    return QString::fromUtf8(ValueLines[std::size_t(k)].nameAfterBeiDer);
+    return ValueLineText(ValueLines[std::size_t(k)].nameAfterBeiDer);
 }
 
 CatalogueCheck Refusal(int line, const QString& fault) {
@@ -86,7 +96,7 @@ using StarText = std::array<QString, std::size_t(LinesPerStar)>;
 QString QuotedLine(const QString& line) {
     constexpr qsizetype Shown = 40;
     const QString shown = line.size() > Shown ? line.left(Shown) + u'…' : line;
-    return u'„' + ShownName(shown) + u'“';
+    return Quoted(ShownName(shown));
 }
 
 // Whether a character would break a name's line or steer the terminal that shows it: the
@@ -134,14 +144,12 @@ QString ClassLineFault(const QString& line) {
                            line[1] >= u'0' && line[1] <= u'9'))
         return {};
     if (const qsizetype at = FirstControl(line); at >= 0)
-        return QCoreApplication::translate(
-                   "CatalogueCheck",
+        return CatalogueCheckText::tr(
                    "die Spektralklasse %1 enthält ein Steuerzeichen (U+%2); erwartet "
                    "werden ein Großbuchstabe und eine Ziffer (z. B. „G2“) oder eine leere "
                    "Zeile.")
             .arg(QuotedLine(line), CodePoint(line[at]));
-    return QCoreApplication::translate(
-               "CatalogueCheck",
+    return CatalogueCheckText::tr(
                "die Spektralklasse %1 hat nicht die Form des Katalogs: ein Großbuchstabe "
                "und eine Ziffer (z. B. „G2“ oder „M5“), oder eine leere Zeile, wo die "
                "Klasse nicht bekannt ist.")
@@ -158,22 +166,22 @@ CatalogueCheck CheckValues(const StarText& star, int base) {
         const QString& line = star[std::size_t(1 + k)];
         try {
             if (!ReadCatalogueNumber(line, &value(k)))
-                return Refusal(base + 1 + k,
-                               QStringLiteral("%1 ist keine Zahl (%2 erwartet, z. B. „4.72“ "
-                                              "oder „-10000“).")
-                                   .arg(QuotedLine(line), ValueName(k)));
+                return Refusal(base + 1 + k, CatalogueCheckText::tr(
+                                                 "%1 ist keine Zahl (%2 erwartet, z. B. „4.72“ "
+                                                 "oder „-10000“).")
+                                                 .arg(QuotedLine(line), ValueName(k)));
         } catch (const FloatingPointOverflow&) {
             return Refusal(base + 1 + k,
-                           QStringLiteral("die Zahl ist zu groß (%1).").arg(ValueName(k)));
+                           CatalogueCheckText::tr("die Zahl ist zu groß (%1).").arg(ValueName(k)));
         }
     }
     for (int k = 0; k < ValueLineCount; ++k)
         if (!ValueLines[std::size_t(k)].missingAllowed && value(k) == MissingValue)
-            return Refusal(base + 1 + k,
-                           QStringLiteral("-10000 (Wert nicht angegeben) ist bei der %1 nicht "
-                                          "erlaubt, nur bei Eigenbewegung, absoluter Helligkeit "
-                                          "und Entfernung.")
-                               .arg(ValueNameAfterBeiDer(k)));
+            return Refusal(base + 1 + k, CatalogueCheckText::tr(
+                                             "-10000 (Wert nicht angegeben) ist bei der %1 nicht "
+                                             "erlaubt, nur bei Eigenbewegung, absoluter Helligkeit "
+                                             "und Entfernung.")
+                                             .arg(ValueNameAfterBeiDer(k)));
     for (int one = 0; one < ValueLineCount; ++one) {
         const int other = ValueLines[std::size_t(one)].missingWith;
         if (other <= one) // no partner, or the pair already checked
@@ -183,20 +191,22 @@ CatalogueCheck CheckValues(const StarText& star, int base) {
             continue;
         const int missing = oneMissing ? one : other;
         const int given = oneMissing ? other : one;
-        return Refusal(base + 1 + missing,
-                       QStringLiteral("-10000 (Wert nicht angegeben) bei der %1, aber Zeile %2 "
-                                      "gibt die %3 an; beide fehlen nur zusammen.")
-                           .arg(ValueNameAfterBeiDer(missing))
-                           .arg(base + 1 + given)
-                           .arg(ValueName(given)));
+        return Refusal(
+            base + 1 + missing,
+            CatalogueCheckText::tr("-10000 (Wert nicht angegeben) bei der %1, aber Zeile %2 "
+                                   "gibt die %3 an; beide fehlen nur zusammen.")
+                .arg(ValueNameAfterBeiDer(missing))
+                .arg(base + 1 + given)
+                .arg(ValueName(given)));
     }
     for (int k = 0; k < ValueLineCount; ++k) {
         const ValueLine& line = ValueLines[std::size_t(k)];
         if (!MakesSense(line, value(k)))
-            return Refusal(base + 1 + k,
-                           QStringLiteral("die %1 %2 liegt außerhalb des sinnvollen Bereichs: %3.")
-                               .arg(ValueName(k), QuotedLine(star[std::size_t(1 + k)]),
-                                    QString::fromUtf8(line.rangeText)));
+            return Refusal(
+                base + 1 + k,
+                CatalogueCheckText::tr("die %1 %2 liegt außerhalb des sinnvollen Bereichs: %3.")
+                    .arg(ValueName(k), QuotedLine(star[std::size_t(1 + k)]),
+                         ValueLineText(line.rangeText)));
     }
     return {};
 }
@@ -206,12 +216,12 @@ CatalogueCheck CheckValues(const StarText& star, int base) {
 QString CatalogueCheck::error() const {
     QString text;
     if (file == u"-")
-        text = QStringLiteral("Der Katalog aus der Standardeingabe wird nicht verwendet: ");
+        text = CatalogueCheckText::tr("Der Katalog aus der Standardeingabe wird nicht verwendet: ");
     else if (!file.isEmpty())
-        text = QStringLiteral("Die Katalogdatei „%1“ wird nicht verwendet: ")
+        text = CatalogueCheckText::tr("Die Katalogdatei „%1“ wird nicht verwendet: ")
                    .arg(ShownName(QDir::toNativeSeparators(file)));
     if (line > 0)
-        text += QStringLiteral("Zeile %1: ").arg(line);
+        text += CatalogueCheckText::tr("Zeile %1: ").arg(line);
     return text + fault;
 }
 
@@ -289,7 +299,8 @@ QString CharacterCodes(const QString& name) {
     QStringList codes;
     for (qsizetype i = 0; i < name.size();) {
         const char32_t c = NextCodePoint(name, i);
-        const QString code = QStringLiteral("U+%1").arg(uint(c), 4, 16, QLatin1Char('0')).toUpper();
+        const QString code =
+            CatalogueCheckText::tr("U+%1").arg(uint(c), 4, 16, QLatin1Char('0')).toUpper();
         if (codes.contains(code))
             continue;
         if (codes.size() == Shown) {
@@ -320,7 +331,8 @@ QString StarNameKey(const QString& name) {
 }
 
 QString CatalogueTooLarge() {
-    return QStringLiteral("die Datei ist größer als %1 MB.").arg(MaxCatalogueBytes / 1000000);
+    return CatalogueCheckText::tr("die Datei ist größer als %1 MB.")
+        .arg(MaxCatalogueBytes / 1000000);
 }
 
 namespace {
@@ -344,13 +356,15 @@ CatalogueCheck CheckBytes(QByteArrayView bytes, const QByteArray* owner,
     if (const qsizetype bad = FirstInvalidUtf8(bytes); bad >= 0)
         return Refusal(
             LineOfOffset(bytes, bad),
-            QStringLiteral("kein UTF-8-Text (Byte %1 der Datei).").arg(skipped + bad + 1));
+            CatalogueCheckText::tr("kein UTF-8-Text (Byte %1 der Datei).").arg(skipped + bad + 1));
     if (const qsizetype cr = FirstLoneCarriageReturn(bytes); cr >= 0) {
         if (!bytes.contains('\n'))
-            return Refusal(0, QStringLiteral("die Zeilen enden mit CR allein (wie auf älteren "
-                                             "Macs); erwartet werden LF oder CR LF."));
-        return Refusal(LineOfOffset(bytes, cr),
-                       QStringLiteral("ein CR ohne folgendes LF; Zeilen enden mit LF oder CR LF."));
+            return Refusal(0,
+                           CatalogueCheckText::tr("die Zeilen enden mit CR allein (wie auf älteren "
+                                                  "Macs); erwartet werden LF oder CR LF."));
+        return Refusal(
+            LineOfOffset(bytes, cr),
+            CatalogueCheckText::tr("ein CR ohne folgendes LF; Zeilen enden mit LF oder CR LF."));
     }
 
     // The names seen so far, by StarNameKey; the names stay in the text.
@@ -376,44 +390,43 @@ CatalogueCheck CheckBytes(QByteArrayView bytes, const QByteArray* owner,
         if (read == 0)
             break;
         if (read < LinesPerStar)
-            return Refusal(base,
-                           QStringLiteral("der letzte Stern ist unvollständig: die Datei hat %1 "
-                                          "Zeilen, das ist kein Vielfaches von neun (neun Zeilen "
-                                          "je Stern).")
-                               .arg(base - 1 + read));
+            return Refusal(base, CatalogueCheckText::tr(
+                                     "der letzte Stern ist unvollständig: die Datei hat %1 "
+                                     "Zeilen, das ist kein Vielfaches von neun (neun Zeilen "
+                                     "je Stern).")
+                                     .arg(base - 1 + read));
         const QString& name = star[0];
         if (name.isEmpty())
-            return Refusal(base, QStringLiteral("der Name des Sterns fehlt (leere Zeile)."));
+            return Refusal(base,
+                           CatalogueCheckText::tr("der Name des Sterns fehlt (leere Zeile)."));
         if (const qsizetype length = CharacterCount(name); length > MaxNameCharacters)
-            return Refusal(base, QCoreApplication::translate(
-                                     "CatalogueCheck",
+            return Refusal(base, CatalogueCheckText::tr(
                                      "der Name %1 ist %2 Zeichen lang; erlaubt sind höchstens %3.")
                                      .arg(QuotedLine(name))
                                      .arg(length)
                                      .arg(MaxNameCharacters));
         if (const qsizetype at = FirstControl(name); at >= 0)
-            return Refusal(base, QStringLiteral("der Name %1 enthält ein Steuerzeichen (U+%2); "
-                                                "Tabulatoren, Zeilenumbrüche und andere "
-                                                "Steuerzeichen sind in Namen nicht erlaubt.")
-                                     .arg(QuotedLine(name), CodePoint(name[at])));
-        if (IsInvisibleName(name))
             return Refusal(base,
-                           QCoreApplication::translate(
-                               "CatalogueCheck", "der Name %1 ist unsichtbar: er besteht nur aus "
-                                                 "Leerzeichen und Zeichen ohne eigenes Schriftbild "
-                                                 "(%2).")
-                               .arg(QuotedLine(name), CharacterCodes(name)));
+                           CatalogueCheckText::tr("der Name %1 enthält ein Steuerzeichen (U+%2); "
+                                                  "Tabulatoren, Zeilenumbrüche und andere "
+                                                  "Steuerzeichen sind in Namen nicht erlaubt.")
+                               .arg(QuotedLine(name), CodePoint(name[at])));
+        if (IsInvisibleName(name))
+            return Refusal(
+                base, CatalogueCheckText::tr("der Name %1 ist unsichtbar: er besteht nur aus "
+                                             "Leerzeichen und Zeichen ohne eigenes Schriftbild "
+                                             "(%2).")
+                          .arg(QuotedLine(name), CharacterCodes(name)));
         nameStarts.push_back(nameStart);
         if (const qsizetype earlier = names.insert(stars, StarNameKey(name)); earlier >= 0)
-            return Refusal(base, QCoreApplication::translate(
-                                     "CatalogueCheck",
-                                     "der Name %1 steht schon in Zeile %2 (Groß- und "
-                                     "Kleinschreibung, Unicode-Schreibweisen wie ein "
-                                     "geschütztes Leerzeichen oder „ß“ als „ss“, "
-                                     "unsichtbare Zeichen und Leerzeichen am Ende zählen "
-                                     "nicht).")
-                                     .arg(QuotedLine(name))
-                                     .arg(earlier * LinesPerStar + 1));
+            return Refusal(
+                base, CatalogueCheckText::tr("der Name %1 steht schon in Zeile %2 (Groß- und "
+                                             "Kleinschreibung, Unicode-Schreibweisen wie ein "
+                                             "geschütztes Leerzeichen oder „ß“ als „ss“, "
+                                             "unsichtbare Zeichen und Leerzeichen am Ende zählen "
+                                             "nicht).")
+                          .arg(QuotedLine(name))
+                          .arg(earlier * LinesPerStar + 1));
         if (CatalogueCheck values = CheckValues(star, base); !values.accepted())
             return values;
         if (const QString fault = ClassLineFault(star[LinesPerStar - 1]); !fault.isEmpty())
@@ -421,7 +434,7 @@ CatalogueCheck CheckBytes(QByteArrayView bytes, const QByteArray* owner,
         ++stars;
     }
     if (stars == 0)
-        return Refusal(0, QStringLiteral("die Datei enthält keinen Stern."));
+        return Refusal(0, CatalogueCheckText::tr("die Datei enthält keinen Stern."));
     // The lines keep the offsets found here, counted in the whole text.
     for (qsizetype& start : nameStarts)
         start += owner ? skipped : 0;

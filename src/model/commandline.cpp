@@ -5,6 +5,7 @@
 #include "floatingpointoverflow.h"
 #include "numbertext.h"
 #include "pictureformat.h"
+#include "quoted.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -21,24 +22,24 @@ struct KnownOption {
 };
 
 const KnownOption Options[] = {
-    {"catalogue", "sterne.txt"},
+    {"catalogue", QT_TRANSLATE_NOOP("model::CommandLine", "sterne.txt")},
     {"overlays", "axes,grid"},
     {"select", "near:32"},
-    {"star", "Sonne"},
+    {"star", QT_TRANSLATE_NOOP("model::CommandLine", "Sonne")},
     {"plot", nullptr},
-    {"render", "diagramm.png"},
+    {"render", QT_TRANSLATE_NOOP("model::CommandLine", "diagramm.png")},
     {"scale", "2"},
     {"page", "a4"},
     {"list", nullptr},
     {"details", nullptr},
-    {"csv", "sterne.csv"},
-    {"worksheet", "arbeitsblatt.pdf"},
+    {"csv", QT_TRANSLATE_NOOP("model::CommandLine", "sterne.csv")},
+    {"worksheet", QT_TRANSLATE_NOOP("model::CommandLine", "arbeitsblatt.pdf")},
     {"stars", "12"},
     {"language", "en"},
     {"background", "white"},
     {"track", "1"},
     {"isochrone", "4600"},
-    {"metallicity", "0,02"},
+    {"metallicity", QT_TRANSLATE_NOOP("model::CommandLine", "0,02")},
     {"age", "4600"},
     {"phases", nullptr},
     {"markers", "shapes"},
@@ -60,11 +61,15 @@ QString Dashed(const KnownOption& option) {
     return QStringLiteral("--") + QLatin1String(option.name);
 }
 
-QString Quoted(const QString& text) {
-    return u'„' + text + u'“';
-}
+// The command line's texts, translated in one context.
+struct CommandLineText {
+    Q_DECLARE_TR_FUNCTIONS(model::CommandLine)
+};
 
-const QString SeeHelp = QStringLiteral(" „hrd --help“ erklärt alle Optionen.");
+// Said after a message about an option the program does not know.
+QString SeeHelp() {
+    return CommandLineText::tr(" „hrd --help“ erklärt alle Optionen.");
+}
 
 // "axes,grid" and the like; gives the error text or an empty one.
 QString ParseOverlays(const QString& value, Overlays& overlays) {
@@ -83,10 +88,11 @@ QString ParseOverlays(const QString& value, Overlays& overlays) {
         else if (item == u"none" && items.size() == 1)
             continue;
         else if (item == u"none")
-            return QStringLiteral("„none“ steht bei --overlays allein, ohne weitere Ebenen.");
+            return CommandLineText::tr("„none“ steht bei --overlays allein, ohne weitere Ebenen.");
         else
-            return QStringLiteral("Unbekannte Ebene %1 bei --overlays; möglich sind axes, grid, "
-                                  "labels, examples (mit Komma getrennt) oder none.")
+            return CommandLineText::tr(
+                       "Unbekannte Ebene %1 bei --overlays; möglich sind axes, grid, "
+                       "labels, examples (mit Komma getrennt) oder none.")
                 .arg(Quoted(item));
     }
     return {};
@@ -114,24 +120,27 @@ QString ParseSelection(const QString& value, Selection& selection) {
         if (colon < 0)
             return {};
         if (!k.takesLimit)
-            return QStringLiteral("Die Auswahl %1 hat keine Grenze: „--select %2“.")
+            return CommandLineText::tr("Die Auswahl %1 hat keine Grenze: „--select %2“.")
                 .arg(Quoted(kind), kind);
         const QString limit = value.mid(colon + 1);
         if (limit.isEmpty())
-            return QStringLiteral("Bei „--select %1:“ fehlt die Grenze, z. B. „--select %1:%2“.")
+            return CommandLineText::tr(
+                       "Bei „--select %1:“ fehlt die Grenze, z. B. „--select %1:%2“.")
                 .arg(kind,
                      k.filter == StarFilter::Distance ? QStringLiteral("32") : QStringLiteral("4"));
         if (!ReadsAsNumber(limit))
-            return QStringLiteral("Die Grenze %1 bei „--select %2:%3“ ist keine Zahl, z. B. "
-                                  "„--select %2:%4“.")
+            return CommandLineText::tr("Die Grenze %1 bei „--select %2:%3“ ist keine Zahl, z. B. "
+                                       "„--select %2:%4“.")
                 .arg(Quoted(limit), kind, limit,
-                     k.filter == StarFilter::Distance ? QStringLiteral("4,3")
-                                                      : QStringLiteral("2"));
+                     k.filter == StarFilter::Distance
+                         ? QStringLiteral("4") + DecimalSeparator() + u'3'
+                         : QStringLiteral("2"));
         selection.limit = limit;
         return {};
     }
-    return QStringLiteral("Unbekannte Auswahl %1 bei --select; möglich sind all, near:LICHTJAHRE, "
-                          "bright:MAGNITUDE, north oder south.")
+    return CommandLineText::tr(
+               "Unbekannte Auswahl %1 bei --select; möglich sind all, near:LICHTJAHRE, "
+               "bright:MAGNITUDE, north oder south.")
         .arg(Quoted(kind));
 }
 
@@ -144,7 +153,7 @@ QString ParseWholeNumber(const QString& option, const QString& value, int lowest
         digitsOnly = digitsOnly && c >= u'0' && c <= u'9';
     number = digitsOnly ? value.toInt() : 0;
     if (!digitsOnly || number < lowest || number > highest)
-        return QStringLiteral("Bei %1 steht eine ganze Zahl von %2 bis %3, nicht %4.")
+        return CommandLineText::tr("Bei %1 steht eine ganze Zahl von %2 bis %3, nicht %4.")
             .arg(option)
             .arg(lowest)
             .arg(highest)
@@ -231,7 +240,7 @@ QString ValueFault(const QStringList& arguments) {
         const QString name = Dashed(*known);
         if (!known->valueExample) {
             if (equals >= 0)
-                return QStringLiteral("Die Option %1 nimmt keinen Wert.").arg(name);
+                return CommandLineText::tr("Die Option %1 nimmt keinen Wert.").arg(name);
             continue;
         }
         const bool missing = equals >= 0 ? argument.size() == equals + 1
@@ -239,8 +248,8 @@ QString ValueFault(const QStringList& arguments) {
                                                arguments[i + 1].startsWith(u"--") ||
                                                arguments[i + 1].isEmpty();
         if (missing)
-            return QStringLiteral("Bei %1 fehlt der Wert, z. B. „%1 %2“.")
-                .arg(name, QString::fromUtf8(known->valueExample));
+            return CommandLineText::tr("Bei %1 fehlt der Wert, z. B. „%1 %2“.")
+                .arg(name, QCoreApplication::translate("model::CommandLine", known->valueExample));
         if (equals < 0)
             ++i; // the value
     }
@@ -253,13 +262,13 @@ QString ReadOutputOptions(const QCommandLineParser& parser, CommandLine& options
     if (!options.render.isEmpty()) {
         format = PictureFormatOf(options.render);
         if (!format)
-            return QStringLiteral("Unbekannte Dateiendung bei --render: %1; möglich sind %2.")
+            return CommandLineText::tr("Unbekannte Dateiendung bei --render: %1; möglich sind %2.")
                 .arg(Quoted(options.render), PictureSuffixes());
     }
     if (parser.isSet(QStringLiteral("scale"))) {
         if (format != PictureFormat::Png)
-            return QStringLiteral("--scale vergrößert ein PNG-Bild; dazu gehört "
-                                  "„--render DATEI.png“.");
+            return CommandLineText::tr("--scale vergrößert ein PNG-Bild; dazu gehört "
+                                       "„--render DATEI.png“.");
         if (const QString error =
                 ParseWholeNumber(QStringLiteral("--scale"), parser.value(QStringLiteral("scale")),
                                  1, CommandLine::LargestScale, options.scale);
@@ -268,26 +277,27 @@ QString ReadOutputOptions(const QCommandLineParser& parser, CommandLine& options
     }
     if (parser.isSet(QStringLiteral("page"))) {
         if (format != PictureFormat::Pdf)
-            return QStringLiteral("--page legt die Seite eines PDF fest; dazu gehört "
-                                  "„--render DATEI.pdf“.");
+            return CommandLineText::tr("--page legt die Seite eines PDF fest; dazu gehört "
+                                       "„--render DATEI.pdf“.");
         const QString page = parser.value(QStringLiteral("page"));
         if (page.compare(u"a4", Qt::CaseInsensitive) != 0)
-            return QStringLiteral("Unbekanntes Seitenformat %1 bei --page; möglich ist a4.")
+            return CommandLineText::tr("Unbekanntes Seitenformat %1 bei --page; möglich ist a4.")
                 .arg(Quoted(page));
         options.pageA4 = true;
     }
 
     if (!options.worksheet.isEmpty() && PictureFormatOf(options.worksheet) != PictureFormat::Pdf)
-        return QStringLiteral("Bei --worksheet muss der Dateiname auf .pdf enden (das "
-                              "Arbeitsblatt ist ein PDF): %1.")
+        return CommandLineText::tr("Bei --worksheet muss der Dateiname auf .pdf enden (das "
+                                   "Arbeitsblatt ist ein PDF): %1.")
             .arg(Quoted(options.worksheet));
     if (parser.isSet(QStringLiteral("stars"))) {
         if (options.worksheet.isEmpty())
-            return QStringLiteral("--stars legt die Zahl der Sterne eines Arbeitsblatts fest; "
-                                  "dazu gehört „--worksheet DATEI.pdf“.");
+            return CommandLineText::tr("--stars legt die Zahl der Sterne eines Arbeitsblatts fest; "
+                                       "dazu gehört „--worksheet DATEI.pdf“.");
         if (!options.stars.isEmpty())
-            return QStringLiteral("Mit --star sind die Sterne des Arbeitsblatts schon genannt; "
-                                  "--stars passt nicht dazu.");
+            return CommandLineText::tr(
+                "Mit --star sind die Sterne des Arbeitsblatts schon genannt; "
+                "--stars passt nicht dazu.");
         if (const QString error =
                 ParseWholeNumber(QStringLiteral("--stars"), parser.value(QStringLiteral("stars")),
                                  CommandLine::FewestWorksheetStars, CommandLine::MostWorksheetStars,
@@ -302,20 +312,19 @@ QString ReadOutputOptions(const QCommandLineParser& parser, CommandLine& options
         if (background.compare(u"white", Qt::CaseInsensitive) == 0)
             options.lightBackground = true;
         else if (background.compare(u"colour", Qt::CaseInsensitive) != 0)
-            return QCoreApplication::translate("CommandLine",
-                                               "Unbekannter Hintergrund %1 bei --background; "
-                                               "möglich sind white (hell, für Kopien in Grau) "
-                                               "und colour.")
+            return CommandLineText::tr("Unbekannter Hintergrund %1 bei --background; "
+                                       "möglich sind white (hell, für Kopien in Grau) "
+                                       "und colour.")
                 .arg(Quoted(background));
         if (options.render.isEmpty() && options.worksheet.isEmpty())
-            return QCoreApplication::translate("CommandLine",
-                                               "--background wählt den Hintergrund des "
-                                               "Diagramms; dazu gehört „--render DATEI“ oder "
-                                               "„--worksheet DATEI.pdf“.");
+            return CommandLineText::tr("--background wählt den Hintergrund des "
+                                       "Diagramms; dazu gehört „--render DATEI“ oder "
+                                       "„--worksheet DATEI.pdf“.");
     }
     if (options.stars.size() > CommandLine::MostWorksheetStars)
-        return QStringLiteral("Ein Arbeitsblatt nimmt höchstens %1 Sterne; --star steht %2-mal "
-                              "da.")
+        return CommandLineText::tr(
+                   "Ein Arbeitsblatt nimmt höchstens %1 Sterne; --star steht %2-mal "
+                   "da.")
             .arg(CommandLine::MostWorksheetStars)
             .arg(options.stars.size());
     return {};
@@ -350,25 +359,28 @@ QString ReadEvolutionOptions(const QCommandLineParser& parser, CommandLine& opti
     const bool track = isSet("track");
     const bool isochrone = isSet("isochrone");
     if (track && isochrone)
-        return Translated("--track und --isochrone gehen nicht zusammen; bitte eine davon.");
+        return CommandLineText::tr(
+            "--track und --isochrone gehen nicht zusammen; bitte eine davon.");
     if (!track && !isochrone) {
         if (isSet("metallicity"))
-            return Translated("--metallicity gilt für den Modellstern von --track oder die "
-                              "Isochrone von --isochrone, z. B. „--track 1 --metallicity 0,01 "
-                              "--phases“.");
+            return CommandLineText::tr(
+                "--metallicity gilt für den Modellstern von --track oder die "
+                "Isochrone von --isochrone, z. B. „--track 1 --metallicity 0,01 "
+                "--phases“.");
     }
     for (const char* own : {"age", "phases"})
         if (!track && isSet(own))
-            return Translated("--%1 gehört zum Modellstern von --track, z. B. „--track 1 --age "
-                              "4600 --render stern.png“.")
+            return CommandLineText::tr(
+                       "--%1 gehört zum Modellstern von --track, z. B. „--track 1 --age "
+                       "4600 --render stern.png“.")
                 .arg(QLatin1String(own));
     if (!track && !isochrone)
         return {};
     const QString option = track ? QStringLiteral("--track") : QStringLiteral("--isochrone");
     for (const char* other : {"list", "details", "worksheet", "stars"})
         if (isSet(other))
-            return Translated("--%1 passt nicht zu %2; dort gibt --csv die Tabelle des "
-                              "Modells aus.")
+            return CommandLineText::tr("--%1 passt nicht zu %2; dort gibt --csv die Tabelle des "
+                                       "Modells aus.")
                 .arg(QLatin1String(other), option);
     if (track) {
         double mass = 0;
@@ -418,10 +430,11 @@ QString ReadEvolutionOptions(const QCommandLineParser& parser, CommandLine& opti
     }
     options.phases = isSet("phases");
     if (options.render.isEmpty() && options.csv.isEmpty() && !options.phases)
-        return track ? Translated("Zu --track gehört eine Ausgabe: --phases, --csv oder "
-                                  "--render, z. B. „--track 1 --phases“.")
-                     : Translated("Zu --isochrone gehört eine Ausgabe: --csv oder --render, "
-                                  "z. B. „--isochrone 4600 --render isochrone.png“.");
+        return track
+                   ? CommandLineText::tr("Zu --track gehört eine Ausgabe: --phases, --csv oder "
+                                         "--render, z. B. „--track 1 --phases“.")
+                   : CommandLineText::tr("Zu --isochrone gehört eine Ausgabe: --csv oder --render, "
+                                         "z. B. „--isochrone 4600 --render isochrone.png“.");
     return {};
 }
 
@@ -433,39 +446,44 @@ QString ReadLessonOptions(const QCommandLineParser& parser, CommandLine& options
     const QString keys = EmbeddedClusterKeys().join(QStringLiteral(", "));
     done = false;
     if (isSet("lesson") && isSet("cluster"))
-        return Translated("--lesson und --cluster gehen nicht zusammen: --lesson cluster:NAME "
-                          "öffnet das Fenster, --cluster NAME arbeitet ohne Fenster.");
+        return CommandLineText::tr(
+            "--lesson und --cluster gehen nicht zusammen: --lesson cluster:NAME "
+            "öffnet das Fenster, --cluster NAME arbeitet ohne Fenster.");
     if (isSet("fit-age") && !isSet("cluster"))
-        return Translated("--fit-age schätzt das Alter eines Sternhaufens; dazu gehört "
-                          "„--cluster NAME“, z. B. „--cluster hyades --fit-age“.");
+        return CommandLineText::tr("--fit-age schätzt das Alter eines Sternhaufens; dazu gehört "
+                                   "„--cluster NAME“, z. B. „--cluster hyades --fit-age“.");
     if (isSet("radius-lines") && !isSet("cluster") && !isSet("lesson"))
-        return Translated("--radius-lines zeichnet Linien gleichen Radius in das Bild einer "
-                          "Lektion; dazu gehört --lesson oder --cluster.");
+        return CommandLineText::tr(
+            "--radius-lines zeichnet Linien gleichen Radius in das Bild einer "
+            "Lektion; dazu gehört --lesson oder --cluster.");
     if (isSet("lesson")) {
         const QString lesson = value("lesson");
         const bool good = lesson == u"evolution" || (lesson.startsWith(u"cluster:") &&
                                                      EmbeddedClusterKeys().contains(lesson.mid(8)));
         if (!good)
-            return Translated("Unbekannte Lektion %1 bei --lesson; möglich sind evolution oder "
-                              "cluster:NAME mit NAME aus %2.")
+            return CommandLineText::tr(
+                       "Unbekannte Lektion %1 bei --lesson; möglich sind evolution oder "
+                       "cluster:NAME mit NAME aus %2.")
                 .arg(Quoted(lesson), keys);
         for (const char* other : {"select", "star", "plot", "list", "details", "csv", "worksheet",
                                   "stars", "phases", "catalogue"})
             if (isSet(other))
-                return Translated("--%1 passt nicht zu --lesson.").arg(QLatin1String(other));
+                return CommandLineText::tr("--%1 passt nicht zu --lesson.")
+                    .arg(QLatin1String(other));
         if (lesson == u"evolution" && isSet("isochrone"))
-            return Translated("--isochrone gehört zu „--lesson cluster:NAME“, nicht zu "
-                              "„--lesson evolution“.");
+            return CommandLineText::tr("--isochrone gehört zu „--lesson cluster:NAME“, nicht zu "
+                                       "„--lesson evolution“.");
         if (lesson != u"evolution" && (isSet("track") || isSet("metallicity") || isSet("age")))
-            return Translated("--track, --metallicity und --age gehören zu „--lesson "
-                              "evolution“.");
+            return CommandLineText::tr("--track, --metallicity und --age gehören zu „--lesson "
+                                       "evolution“.");
         options.lesson = lesson;
         options.radiusLines = isSet("radius-lines");
         if (options.render.isEmpty()) {
             if (isSet("track") || isSet("isochrone") || isSet("overlays") || isSet("radius-lines"))
-                return Translated("Ohne --render öffnet --lesson nur das Fenster; --track, "
-                                  "--isochrone, --overlays und --radius-lines gelten für das "
-                                  "Bild von --render.");
+                return CommandLineText::tr(
+                    "Ohne --render öffnet --lesson nur das Fenster; --track, "
+                    "--isochrone, --overlays und --radius-lines gelten für das "
+                    "Bild von --render.");
             done = true;
             return {};
         }
@@ -488,12 +506,12 @@ QString ReadLessonOptions(const QCommandLineParser& parser, CommandLine& options
         return {};
     options.cluster = value("cluster");
     if (!EmbeddedClusterKeys().contains(options.cluster))
-        return Translated("Unbekannter Sternhaufen %1 bei --cluster; möglich sind %2.")
+        return CommandLineText::tr("Unbekannter Sternhaufen %1 bei --cluster; möglich sind %2.")
             .arg(Quoted(options.cluster), keys);
     for (const char* other : {"select", "star", "plot", "details", "worksheet", "stars", "track",
                               "metallicity", "age", "phases", "catalogue"})
         if (isSet(other))
-            return Translated("--%1 passt nicht zu --cluster.").arg(QLatin1String(other));
+            return CommandLineText::tr("--%1 passt nicht zu --cluster.").arg(QLatin1String(other));
     if (isSet("isochrone")) {
         double age = 0;
         if (const QString error = ParseModelNumber(
@@ -509,8 +527,9 @@ QString ReadLessonOptions(const QCommandLineParser& parser, CommandLine& options
     options.fitAge = isSet("fit-age");
     options.radiusLines = isSet("radius-lines");
     if (!options.fitAge && !options.list && options.csv.isEmpty() && options.render.isEmpty())
-        return Translated("Zu --cluster gehört eine Ausgabe: --list, --fit-age, --csv oder "
-                          "--render, z. B. „--cluster hyades --fit-age“.");
+        return CommandLineText::tr(
+            "Zu --cluster gehört eine Ausgabe: --list, --fit-age, --csv oder "
+            "--render, z. B. „--cluster hyades --fit-age“.");
     done = true;
     return {};
 }
@@ -556,21 +575,21 @@ ParsedCommandLine ParseCommandLine(const QStringList& allArguments) {
     const bool parsed = parser.parse(QStringList{QStringLiteral("hrd")} + arguments);
     if (!parser.unknownOptionNames().isEmpty())
         return fail(
-            QStringLiteral("Unbekannte Option %1.")
+            CommandLineText::tr("Unbekannte Option %1.")
                 .arg(Quoted(UnknownArgument(arguments, parser.unknownOptionNames().front()))) +
-            SeeHelp);
+            SeeHelp());
     if (const QString fault = ValueFault(arguments); !fault.isEmpty() || !parsed)
         return fail(fault.isEmpty() ? parser.errorText() : fault);
     if (!parser.positionalArguments().isEmpty())
-        return fail(QStringLiteral("Unerwartetes Argument %1.")
+        return fail(CommandLineText::tr("Unerwartetes Argument %1.")
                         .arg(Quoted(parser.positionalArguments().front())) +
-                    SeeHelp);
+                    SeeHelp());
     const QStringList given = parser.optionNames();
     // A worksheet's stars may be named one by one.
     const bool worksheet = given.contains(u"worksheet");
     for (const QString& name : given)
         if (given.count(name) > 1 && !(worksheet && name == u"star"))
-            return fail(QStringLiteral("Die Option --%1 ist doppelt angegeben.").arg(name));
+            return fail(CommandLineText::tr("Die Option --%1 ist doppelt angegeben.").arg(name));
 
     const auto isSet = [&](const char* name) { return parser.isSet(QString::fromLatin1(name)); };
     const auto value = [&](const char* name) { return parser.value(QString::fromLatin1(name)); };
@@ -597,24 +616,23 @@ ParsedCommandLine ParseCommandLine(const QStringList& allArguments) {
     if (isSet("language")) {
         options.language = LanguageFromCode(value("language"));
         if (!options.language)
-            return fail(QCoreApplication::translate("model::CommandLine",
-                                                    "Unbekannte Sprache %1: --language nimmt de "
-                                                    "(Deutsch) oder en (Englisch).")
+            return fail(CommandLineText::tr("Unbekannte Sprache %1: --language nimmt de "
+                                            "(Deutsch) oder en (Englisch).")
                             .arg(Quoted(value("language"))));
     }
     if (isSet("markers")) {
         const QString markers = value("markers");
         if (markers != u"shapes" && markers != u"discs")
-            return fail(QCoreApplication::translate("model::CommandLine",
-                                                    "Unbekannte Darstellung %1 bei --markers; "
-                                                    "möglich sind discs (gelbe Scheiben) oder "
-                                                    "shapes (Formen).")
+            return fail(CommandLineText::tr("Unbekannte Darstellung %1 bei --markers; "
+                                            "möglich sind discs (gelbe Scheiben) oder "
+                                            "shapes (Formen).")
                             .arg(Quoted(markers)));
         options.markerShapes = markers == u"shapes";
     }
     if (options.details && options.stars.isEmpty())
-        return fail(QStringLiteral("--details gibt die Daten des Sterns aus, den --star wählt; "
-                                   "z. B. „--star Sirius --details“."));
+        return fail(
+            CommandLineText::tr("--details gibt die Daten des Sterns aus, den --star wählt; "
+                                "z. B. „--star Sirius --details“."));
     if (const QString error = ReadOutputOptions(parser, options); !error.isEmpty())
         return fail(error);
     bool lessonDone = false;
@@ -644,7 +662,7 @@ QString SelectOption(StarFilter filter, const QString& limit) {
 }
 
 QString UsageText() {
-    QString text = QStringLiteral(
+    QString text = CommandLineText::tr(
         "Aufruf: hrd [Optionen]\n"
         "\n"
         "Ohne Optionen öffnet hrd das Fenster mit dem Hertzsprung-Russell-Diagramm.\n"
@@ -727,8 +745,7 @@ QString UsageText() {
         "                      Allein angegeben öffnet sich das Fenster so; dort schaltet\n"
         "                      „Sterne als Formen“ im Kontextmenü des Diagramms um.\n"
         "\n");
-    text += QCoreApplication::translate(
-        "model::CommandLine",
+    text += CommandLineText::tr(
         "Sternentwicklung (Modell von Hurley, Pols und Tout 2000):\n"
         "  --track MASSE       das Leben eines Modellsterns von MASSE Sonnenmassen\n"
         "                      (0,1 bis 100) von der Hauptreihe bis zum Überrest.\n"
@@ -749,8 +766,7 @@ QString UsageText() {
         "                      Tabulatoren getrennt.\n"
         "  Eine Masse, Metallizität oder ein Alter außerhalb des Bereichs oder keine Zahl\n"
         "  beendet hrd mit dem Rückgabewert 2.\n");
-    text += QCoreApplication::translate(
-        "model::CommandLine",
+    text += CommandLineText::tr(
         "\n"
         "Lektionen zur Sternentwicklung:\n"
         "  --lesson evolution  das Fenster „Sternentwicklung“ mit dem Lebenslauf eines\n"
@@ -772,7 +788,7 @@ QString UsageText() {
         "                      Fenster; die letzte Zeile ist das Alter in Mio. Jahren.\n"
         "  --radius-lines      mit --lesson oder --cluster: Linien gleichen Radius\n"
         "                      (0,01 bis 1000 Sonnenradien) ins Bild zeichnen.\n");
-    text += QStringLiteral(
+    text += CommandLineText::tr(
         "\n"
         "  -h, --help          diese Hilfe zeigen.\n"
         "  -v, --version       den Namen und die Version des Programms zeigen.\n"

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "filekind.h"
 
+#include <QCoreApplication>
+
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
 #endif
@@ -10,21 +12,22 @@ namespace model {
 QString FileKindText(FileKind kind) {
     switch (kind) {
     case FileKind::Regular:
-        return QStringLiteral("eine Datei");
+        return QCoreApplication::translate("model::FileKind", "eine Datei");
     case FileKind::Folder:
-        return QStringLiteral("ein Ordner");
+        return QCoreApplication::translate("model::FileKind", "ein Ordner");
     case FileKind::Pipe:
-        return QStringLiteral("eine benannte Pipe (FIFO)");
+        return QCoreApplication::translate("model::FileKind", "eine benannte Pipe (FIFO)");
     case FileKind::CharacterDevice:
-        return QStringLiteral("ein zeichenorientiertes Gerät");
+        return QCoreApplication::translate("model::FileKind", "ein zeichenorientiertes Gerät");
     case FileKind::BlockDevice:
-        return QStringLiteral("ein blockorientiertes Gerät (etwa eine Festplatte)");
+        return QCoreApplication::translate("model::FileKind",
+                                           "ein blockorientiertes Gerät (etwa eine Festplatte)");
     case FileKind::Socket:
-        return QStringLiteral("ein Socket");
+        return QCoreApplication::translate("model::FileKind", "ein Socket");
     case FileKind::Other:
         break;
     }
-    return QStringLiteral("keine gewöhnliche Datei");
+    return QCoreApplication::translate("model::FileKind", "keine gewöhnliche Datei");
 }
 
 FileKind FileKindOfMode(unsigned mode) {

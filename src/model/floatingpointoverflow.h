@@ -3,14 +3,17 @@
 // reports it like any other error that ends a handler.
 #pragma once
 
+#include <QtGlobal>
 #include <stdexcept>
 
 namespace model {
 
-// A reading whose result is too large for a double. Its text is the German error text.
+// A reading whose result is too large for a double. Its text is the German error text,
+// which the error report translates.
 class FloatingPointOverflow : public std::runtime_error {
 public:
-    FloatingPointOverflow() : std::runtime_error("Gleitkommaüberlauf") {}
+    FloatingPointOverflow()
+        : std::runtime_error(QT_TRANSLATE_NOOP("platform::ErrorReport", "Gleitkommaüberlauf")) {}
 };
 
 } // namespace model

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "pictureformat.h"
 
+#include <QCoreApplication>
+
 namespace model {
 
 std::optional<PictureFormat> PictureFormatOf(const QString& fileName) {
@@ -20,7 +22,7 @@ std::optional<PictureFormat> PictureFormatOf(const QString& fileName) {
 }
 
 QString PictureSuffixes() {
-    return QStringLiteral(".png, .pdf und .svg");
+    return QCoreApplication::translate("model::PictureFormat", ".png, .pdf und .svg");
 }
 
 } // namespace model

@@ -3,6 +3,7 @@
 
 #include "starrecord.h"
 
+#include <QCoreApplication>
 #include <QSet>
 #include <algorithm>
 #include <array>
@@ -294,7 +295,8 @@ QList<StarAlias> ReadAliases(const QStringList& lines, QStringList* faults) {
         const QString star = line.mid(equals + 1).trimmed();
         if (equals < 0 || alias.isEmpty() || star.isEmpty() || star.contains(u'=')) {
             if (faults)
-                *faults << QStringLiteral("Zeile %1: „Name = Stern“ erwartet, nicht „%2“.")
+                *faults << QCoreApplication::translate(
+                               "model::StarNames", "Zeile %1: „Name = Stern“ erwartet, nicht „%2“.")
                                .arg(i + 1)
                                .arg(line);
             continue;

@@ -51,6 +51,7 @@ struct TStarRecord {
 // values make sense there.
 struct ValueLine {
     double TStarRecord::*member;
+    // The texts are translated in the context "model::ValueLines".
     const char* name;            // as a message's subject: "absolute Helligkeit"
     const char* nameAfterBeiDer; // after "bei der": "absoluten Helligkeit"
     double low;                  // the values that make sense: from low
@@ -65,22 +66,31 @@ struct ValueLine {
 // proper motions, and absolute magnitude and distance, are either both given or both missing.
 inline constexpr int ValueLineCount = 7;
 inline constexpr std::array<ValueLine, ValueLineCount> ValueLines = {{
-    {&TStarRecord::RA, "Rektaszension", "Rektaszension", 0, 24, true, false, -1,
-     "0 bis unter 24 (Stunden)"},
-    {&TStarRecord::Dec, "Deklination", "Deklination", -90, 90, false, false, -1,
-     "-90 bis 90 (Grad)"},
-    {&TStarRecord::PmRA, "Eigenbewegung in Rektaszension", "Eigenbewegung in Rektaszension",
-     -100000, 100000, false, true, 3, "-100000 bis 100000"},
-    {&TStarRecord::PmDec, "Eigenbewegung in Deklination", "Eigenbewegung in Deklination", -100000,
-     100000, false, true, 2, "-100000 bis 100000"},
-    {&TStarRecord::AbsMag, "absolute Helligkeit", "absoluten Helligkeit", -30, 30, false, true, 6,
-     "-30 bis 30 (mag); -10000 steht für „nicht angegeben“"},
-    {&TStarRecord::VisMag, "visuelle Helligkeit", "visuellen Helligkeit", -30, 30, false, false, -1,
-     "-30 bis 30 (mag)"},
+    {&TStarRecord::RA, QT_TRANSLATE_NOOP("model::ValueLines", "Rektaszension"),
+     QT_TRANSLATE_NOOP("model::ValueLines", "Rektaszension"), 0, 24, true, false, -1,
+     QT_TRANSLATE_NOOP("model::ValueLines", "0 bis unter 24 (Stunden)")},
+    {&TStarRecord::Dec, QT_TRANSLATE_NOOP("model::ValueLines", "Deklination"),
+     QT_TRANSLATE_NOOP("model::ValueLines", "Deklination"), -90, 90, false, false, -1,
+     QT_TRANSLATE_NOOP("model::ValueLines", "-90 bis 90 (Grad)")},
+    {&TStarRecord::PmRA, QT_TRANSLATE_NOOP("model::ValueLines", "Eigenbewegung in Rektaszension"),
+     QT_TRANSLATE_NOOP("model::ValueLines", "Eigenbewegung in Rektaszension"), -100000, 100000,
+     false, true, 3, QT_TRANSLATE_NOOP("model::ValueLines", "-100000 bis 100000")},
+    {&TStarRecord::PmDec, QT_TRANSLATE_NOOP("model::ValueLines", "Eigenbewegung in Deklination"),
+     QT_TRANSLATE_NOOP("model::ValueLines", "Eigenbewegung in Deklination"), -100000, 100000, false,
+     true, 2, QT_TRANSLATE_NOOP("model::ValueLines", "-100000 bis 100000")},
+    {&TStarRecord::AbsMag, QT_TRANSLATE_NOOP("model::ValueLines", "absolute Helligkeit"),
+     QT_TRANSLATE_NOOP("model::ValueLines", "absoluten Helligkeit"), -30, 30, false, true, 6,
+     QT_TRANSLATE_NOOP("model::ValueLines",
+                       "-30 bis 30 (mag); -10000 steht für „nicht angegeben“")},
+    {&TStarRecord::VisMag, QT_TRANSLATE_NOOP("model::ValueLines", "visuelle Helligkeit"),
+     QT_TRANSLATE_NOOP("model::ValueLines", "visuellen Helligkeit"), -30, 30, false, false, -1,
+     QT_TRANSLATE_NOOP("model::ValueLines", "-30 bis 30 (mag)")},
     // A million light years holds the Milky Way and its companion galaxies (the Magellanic
     // Clouds at about 160,000 ly), and prints in a table's column without an exponent.
-    {&TStarRecord::Distance, "Entfernung", "Entfernung", 0, 1e6, false, true, 4,
-     "0 bis 1000000 (Lichtjahre); -10000 steht für „nicht angegeben“"},
+    {&TStarRecord::Distance, QT_TRANSLATE_NOOP("model::ValueLines", "Entfernung"),
+     QT_TRANSLATE_NOOP("model::ValueLines", "Entfernung"), 0, 1e6, false, true, 4,
+     QT_TRANSLATE_NOOP("model::ValueLines",
+                       "0 bis 1000000 (Lichtjahre); -10000 steht für „nicht angegeben“")},
 }};
 static_assert(ValueLineCount == LinesPerStar - 2, "a name line, the value lines, a class line");
 

@@ -11,6 +11,7 @@
 #include "platform/savefile.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
@@ -124,8 +125,9 @@ bool SaveDiagram(const QString& path, const uhrd::ShownDiagram& asShown,
         options.lightBackground ? WithLightBackground(asShown) : asShown;
     const std::optional<model::PictureFormat> format = model::PictureFormatOf(path);
     if (!format) {
-        *reason = QStringLiteral("%1 hat keine der Endungen %2.")
-                      .arg(platform::QuotedPath(path), model::PictureSuffixes());
+        *reason =
+            QCoreApplication::translate("output::DiagramFile", "%1 hat keine der Endungen %2.")
+                .arg(platform::QuotedPath(path), model::PictureSuffixes());
         return false;
     }
     switch (*format) {

@@ -4,6 +4,7 @@
 #include "platform/savefile.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <png.h>
 
 namespace output {
@@ -71,7 +72,8 @@ QByteArray EncodePng(const QImage& picture) {
 bool SavePng(const QString& path, const QImage& picture, QString* reason) {
     const QByteArray png = EncodePng(picture);
     if (png.isEmpty()) {
-        *reason = QStringLiteral("das Bild lässt sich nicht als PNG darstellen.");
+        *reason = QCoreApplication::translate("output::PngFile",
+                                              "das Bild lässt sich nicht als PNG darstellen.");
         return false;
     }
     return platform::WriteWholeFile(path, png, reason);

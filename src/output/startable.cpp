@@ -6,6 +6,7 @@
 #include "model/details.h"
 #include "model/starrecord.h"
 
+#include <QCoreApplication>
 #include <charconv>
 #include <cmath>
 
@@ -13,17 +14,18 @@ namespace output {
 
 namespace {
 
-const char* const Header[] = {"Name",
-                              "Rektaszension [h]",
-                              "Deklination [°]",
-                              "absolute Helligkeit [mag]",
-                              "visuelle Helligkeit [mag]",
-                              "Entfernung [ly]",
-                              "Spektralklasse",
-                              "Temperatur [K]",
-                              "Leuchtkraft [L(Sonne)]",
-                              "Radius [R(Sonne)]",
-                              "Masse [M(Sonne)]"};
+// The column titles, translated in the context "output::StarTable".
+const char* const Header[] = {QT_TRANSLATE_NOOP("output::StarTable", "Name"),
+                              QT_TRANSLATE_NOOP("output::StarTable", "Rektaszension [h]"),
+                              QT_TRANSLATE_NOOP("output::StarTable", "Deklination [°]"),
+                              QT_TRANSLATE_NOOP("output::StarTable", "absolute Helligkeit [mag]"),
+                              QT_TRANSLATE_NOOP("output::StarTable", "visuelle Helligkeit [mag]"),
+                              QT_TRANSLATE_NOOP("output::StarTable", "Entfernung [ly]"),
+                              QT_TRANSLATE_NOOP("output::StarTable", "Spektralklasse"),
+                              QT_TRANSLATE_NOOP("output::StarTable", "Temperatur [K]"),
+                              QT_TRANSLATE_NOOP("output::StarTable", "Leuchtkraft [L(Sonne)]"),
+                              QT_TRANSLATE_NOOP("output::StarTable", "Radius [R(Sonne)]"),
+                              QT_TRANSLATE_NOOP("output::StarTable", "Masse [M(Sonne)]")};
 
 } // namespace
 
@@ -89,7 +91,7 @@ QByteArray StarTable(qsizetype count, const std::function<QString(qsizetype)>& n
     table.reserve(qsizetype(std::size(Header)) * 24 + count * 192);
     QStringList header;
     for (const char* title : Header)
-        header << QString::fromUtf8(title);
+        header << QCoreApplication::translate("output::StarTable", title);
     AppendTableRow(table, header);
 
     for (qsizetype i = 0; i < count; ++i) {

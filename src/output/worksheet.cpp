@@ -10,6 +10,7 @@
 #include "model/starrecord.h"
 #include "model/worksheetchoice.h"
 
+#include "model/quoted.h"
 #include "platform/canvas.h"
 #include "platform/listbox.h"
 
@@ -297,8 +298,11 @@ void DrawPage(QPainter& painter, const PageLayout& layout, const Worksheet& shee
     const int width = layout.width;
 
     canvas.setFont(Font, TitlePixels, true);
-    QString title = answers ? QStringLiteral("Lösungen: Das Hertzsprung-Russell-Diagramm")
-                            : QStringLiteral("Arbeitsblatt: Das Hertzsprung-Russell-Diagramm");
+    QString title =
+        answers
+            ? QCoreApplication::translate("Worksheet", "Lösungen: Das Hertzsprung-Russell-Diagramm")
+            : QCoreApplication::translate("Worksheet",
+                                          "Arbeitsblatt: Das Hertzsprung-Russell-Diagramm");
     if (index > 0)
         title += Translated(QT_TRANSLATE_NOOP("Worksheet", " (Fortsetzung)"));
     canvas.textOut(Margin, Margin, title);
@@ -394,8 +398,9 @@ QString SelectionText(const uhrd::Thrdform& window) {
         QString text = choice.button->text();
         if (choice.limitBox)
             text += u' ' + choice.limitBox->text() +
-                    (filter == model::StarFilter::Distance ? QStringLiteral(" ly")
-                                                           : QStringLiteral(" mag"));
+                    (filter == model::StarFilter::Distance
+                         ? QCoreApplication::translate("Worksheet", " ly")
+                         : QCoreApplication::translate("Worksheet", " mag"));
         return text;
     }
     return {};
@@ -476,7 +481,8 @@ Worksheet MakeWorksheet(const uhrd::Thrdform& window, const QStringList& names,
         {},         {}};
     sheet.rows =
         WorksheetRows(names, window.star6, model::FormFrame(shown.area, shown.background.size()));
-    sheet.footer = QStringLiteral("Sternkatalog: %1 · Auswahl: %2 (%3 Sterne in der Sternliste)")
+    sheet.footer = QCoreApplication::translate(
+                       "Worksheet", "Sternkatalog: %1 · Auswahl: %2 (%3 Sterne in der Sternliste)")
                        .arg(catalogueName, SelectionText(window))
                        .arg(window.Listbox1->lineCount());
     return sheet;
@@ -488,7 +494,8 @@ QByteArray WorksheetPdf(const Worksheet& sheet) {
     buffer.open(QIODevice::WriteOnly);
     {
         QPdfWriter writer(&buffer);
-        writer.setTitle(QStringLiteral("Arbeitsblatt: Das Hertzsprung-Russell-Diagramm"));
+        writer.setTitle(QCoreApplication::translate(
+            "Worksheet", "Arbeitsblatt: Das Hertzsprung-Russell-Diagramm"));
         writer.setCreator(QStringLiteral("hrd"));
         writer.setPageSize(QPageSize(QPageSize::A4));
         writer.setPageMargins(QMarginsF());
@@ -513,11 +520,12 @@ QByteArray WorksheetPdf(const Worksheet& sheet) {
 
 QString WorksheetStarFault(const model::CatalogueLines& catalogueLines, const QStringList& earlier,
                            const QString& name, const QString& asked) {
-    const QString quoted = u'„' + name + u'“';
+    const QString quoted = model::Quoted(name);
     if (earlier.contains(name)) {
-        const QString given =
-            asked == name ? quoted
-                          : QStringLiteral("%1 (--star „%2“)").arg(quoted, model::ShownName(asked));
+        const QString given = asked == name
+                                  ? quoted
+                                  : QCoreApplication::translate("Worksheet", "%1 (--star „%2“)")
+                                        .arg(quoted, model::ShownName(asked));
         return QCoreApplication::translate("Worksheet", "Der Stern %1 ist schon genannt; auf dem "
                                                         "Arbeitsblatt steht jeder Stern nur "
                                                         "einmal.")

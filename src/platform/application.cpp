@@ -24,12 +24,21 @@ Replaceable<ErrorReporter>& reporter() {
 
 } // namespace
 
+QString& shownTitle() {
+    static QString title;
+    return title;
+}
+
+void setApplicationName(const QString& name) {
+    QCoreApplication::setApplicationName(name);
+}
+
 void setApplicationTitle(const QString& title) {
-    QCoreApplication::setApplicationName(title);
+    shownTitle() = title;
 }
 
 QString applicationTitle() {
-    return QCoreApplication::applicationName();
+    return shownTitle().isEmpty() ? QCoreApplication::applicationName() : shownTitle();
 }
 
 int runMainWindow(QWidget& window, const std::function<void()>& shown) {
@@ -58,7 +67,10 @@ void resetErrorReporter() {
 }
 
 void reportError(const std::exception& error) {
-    (*reporter())(applicationTitle(), errorReportText(QString::fromUtf8(error.what())));
+    // The program's own errors carry their German text, which is looked up for the user's
+    // language; any other text stays as it is.
+    (*reporter())(applicationTitle(), errorReportText(QCoreApplication::translate(
+                                          "platform::ErrorReport", error.what())));
 }
 
 } // namespace platform

@@ -12,7 +12,10 @@ class QWidget;
 
 namespace platform {
 
-// The title names the program's taskbar entry and is the caption of error reports.
+// The application's name: the same in every language, as X11 gives it to the windows as their
+// class, which the desktop entry names.
+void setApplicationName(const QString& name);
+// The title of the program's message windows, in the user's language; the name until set.
 void setApplicationTitle(const QString& title);
 QString applicationTitle();
 

@@ -6,6 +6,7 @@
 #include "model/systemreason.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
@@ -23,9 +24,12 @@ namespace {
 
 QString NotAFile(model::FileKind kind) {
     if (kind == model::FileKind::Folder)
-        return QStringLiteral("das ist ein Ordner, keine Datei.");
-    return QStringLiteral("das ist keine Datei, sondern %1; gelesen werden nur Dateien und mit "
-                          "„-“ die Standardeingabe.")
+        return QCoreApplication::translate("platform::CatalogueFile",
+                                           "das ist ein Ordner, keine Datei.");
+    return QCoreApplication::translate(
+               "platform::CatalogueFile",
+               "das ist keine Datei, sondern %1; gelesen werden nur Dateien und mit "
+               "„-“ die Standardeingabe.")
         .arg(model::FileKindText(kind));
 }
 
@@ -56,11 +60,13 @@ bool ReadUpTo(int fd, qint64 limit, QByteArray& bytes) {
 QString OpenFault(int error) {
     switch (error) {
     case ENOENT:
-        return QStringLiteral("die Datei gibt es nicht.");
+        return QCoreApplication::translate("platform::CatalogueFile", "die Datei gibt es nicht.");
     case ENAMETOOLONG:
-        return QStringLiteral("der Dateiname ist zu lang.");
+        return QCoreApplication::translate("platform::CatalogueFile", "der Dateiname ist zu lang.");
     default:
-        return QStringLiteral("sie lässt sich nicht öffnen (%1).").arg(model::SystemReason(error));
+        return QCoreApplication::translate("platform::CatalogueFile",
+                                           "sie lässt sich nicht öffnen (%1).")
+            .arg(model::SystemReason(error));
     }
 }
 
@@ -70,7 +76,8 @@ QString ReadBytes(const QString& path, QByteArray& bytes) {
     if (path == u"-") {
         if (!ReadUpTo(STDIN_FILENO, model::MaxCatalogueBytes + 1, bytes)) {
             const int error = errno;
-            return QStringLiteral("sie lässt sich nicht lesen (%1).")
+            return QCoreApplication::translate("platform::CatalogueFile",
+                                               "sie lässt sich nicht lesen (%1).")
                 .arg(model::SystemReason(error));
         }
         return {};
@@ -93,7 +100,9 @@ QString ReadBytes(const QString& path, QByteArray& bytes) {
         fault = model::CatalogueTooLarge();
     else if (bytes.reserve(qsizetype(status.st_size) + 1); // the whole file in one block
              !ReadUpTo(fd, model::MaxCatalogueBytes + 1, bytes))
-        fault = QStringLiteral("sie lässt sich nicht lesen (%1).").arg(model::SystemReason(errno));
+        fault = QCoreApplication::translate("platform::CatalogueFile",
+                                            "sie lässt sich nicht lesen (%1).")
+                    .arg(model::SystemReason(errno));
     ::close(fd);
     return fault;
 }
@@ -102,22 +111,29 @@ QString ReadBytes(const QString& path, QByteArray& bytes) {
     QFile file;
     if (path == u"-") {
         if (!file.open(stdin, QIODevice::ReadOnly))
-            return QStringLiteral("sie lässt sich nicht öffnen (%1).").arg(file.errorString());
+            return QCoreApplication::translate("platform::CatalogueFile",
+                                               "sie lässt sich nicht öffnen (%1).")
+                .arg(file.errorString());
     } else {
         const QFileInfo info(path);
         if (!info.exists())
-            return QStringLiteral("die Datei gibt es nicht.");
+            return QCoreApplication::translate("platform::CatalogueFile",
+                                               "die Datei gibt es nicht.");
         if (!info.isFile())
             return NotAFile(info.isDir() ? model::FileKind::Folder : model::FileKind::Other);
         file.setFileName(path);
         if (!file.open(QIODevice::ReadOnly))
-            return QStringLiteral("sie lässt sich nicht öffnen (%1).").arg(file.errorString());
+            return QCoreApplication::translate("platform::CatalogueFile",
+                                               "sie lässt sich nicht öffnen (%1).")
+                .arg(file.errorString());
         if (file.size() > model::MaxCatalogueBytes)
             return model::CatalogueTooLarge();
     }
     bytes = file.read(model::MaxCatalogueBytes + 1);
     if (file.error() != QFileDevice::NoError)
-        return QStringLiteral("sie lässt sich nicht lesen (%1).").arg(file.errorString());
+        return QCoreApplication::translate("platform::CatalogueFile",
+                                           "sie lässt sich nicht lesen (%1).")
+            .arg(file.errorString());
     return {};
 }
 #endif

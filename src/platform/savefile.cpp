@@ -13,6 +13,7 @@
 
 #ifdef Q_OS_UNIX
 #include "fileidentity.h"
+#include "model/quoted.h"
 
 #include <atomic>
 #include <cerrno>
@@ -37,7 +38,7 @@ namespace platform {
 namespace {
 
 QString Standard() {
-    return QStringLiteral("die Standardausgabe");
+    return QCoreApplication::translate("platform::SaveFile", "die Standardausgabe");
 }
 
 QString Folder(const QString& path) {
@@ -236,9 +237,12 @@ bool ReplaceWhole(const QString& path, const QByteArray& final, const struct sta
     if (fd < 0) {
         const int error = errno;
         if (error == ENOENT)
-            *reason = QStringLiteral("den Ordner %1 gibt es nicht.").arg(QuotedPath(folder));
+            *reason =
+                QCoreApplication::translate("platform::SaveFile", "den Ordner %1 gibt es nicht.")
+                    .arg(QuotedPath(folder));
         else
-            *reason = QStringLiteral("im Ordner %1 lässt sich keine Datei anlegen (%2).")
+            *reason = QCoreApplication::translate(
+                          "platform::SaveFile", "im Ordner %1 lässt sich keine Datei anlegen (%2).")
                           .arg(QuotedPath(folder), model::SystemReason(error));
         return false;
     }
@@ -267,8 +271,9 @@ bool ReplaceWhole(const QString& path, const QByteArray& final, const struct sta
     }
     if (::rename(temporary.constData(), final.constData()) != 0) {
         const int error = errno;
-        *reason = QStringLiteral("%1 lässt sich nicht ersetzen (%2).")
-                      .arg(QuotedPath(path), model::SystemReason(error));
+        *reason =
+            QCoreApplication::translate("platform::SaveFile", "%1 lässt sich nicht ersetzen (%2).")
+                .arg(QuotedPath(path), model::SystemReason(error));
         removeTemporary();
         return false;
     }
@@ -392,7 +397,7 @@ bool WriteStraight(const QString& path, const QByteArray& name, const QByteArray
 } // namespace
 
 QString QuotedPath(const QString& path) {
-    return u'„' + model::ShownName(QDir::toNativeSeparators(path)) + u'“';
+    return model::Quoted(model::ShownName(QDir::toNativeSeparators(path)));
 }
 
 #ifdef Q_OS_UNIX
@@ -415,7 +420,9 @@ bool WriteWholeFile(const QString& path, const QByteArray& data, QString* reason
         if (error == ENOENT) // a new file, or a link to one
             return ReplaceNew(path, name, data, reason);
         if (error == ENAMETOOLONG)
-            *reason = QStringLiteral("der Dateiname %1 ist zu lang.").arg(QuotedPath(path));
+            *reason =
+                QCoreApplication::translate("platform::SaveFile", "der Dateiname %1 ist zu lang.")
+                    .arg(QuotedPath(path));
         else
             *reason = QCoreApplication::translate("platform::SaveFile",
                                                   "%1 lässt sich nicht anlegen (%2).")
@@ -440,10 +447,12 @@ bool WriteWholeFile(const QString& path, const QByteArray& data, QString* reason
     case model::FileKind::Pipe:
         return WriteStraight(path, name, data, reason);
     case model::FileKind::Folder:
-        *reason = QStringLiteral("%1 ist ein Ordner.").arg(QuotedPath(path));
+        *reason = QCoreApplication::translate("platform::SaveFile", "%1 ist ein Ordner.")
+                      .arg(QuotedPath(path));
         return false;
     default:
-        *reason = QStringLiteral("%1 ist %2; dorthin wird nicht geschrieben.")
+        *reason = QCoreApplication::translate("platform::SaveFile",
+                                              "%1 ist %2; dorthin wird nicht geschrieben.")
                       .arg(QuotedPath(path), model::FileKindText(kind));
         return false;
     }
@@ -463,11 +472,13 @@ bool WriteWholeFile(const QString& path, const QByteArray& data, QString* reason
     }
     const QFileInfo info(path);
     if (info.isDir()) {
-        *reason = QStringLiteral("%1 ist ein Ordner.").arg(QuotedPath(path));
+        *reason = QCoreApplication::translate("platform::SaveFile", "%1 ist ein Ordner.")
+                      .arg(QuotedPath(path));
         return false;
     }
     if (!info.absoluteDir().exists()) {
-        *reason = QStringLiteral("den Ordner %1 gibt es nicht.").arg(QuotedPath(Folder(path)));
+        *reason = QCoreApplication::translate("platform::SaveFile", "den Ordner %1 gibt es nicht.")
+                      .arg(QuotedPath(Folder(path)));
         return false;
     }
     QSaveFile file(path);

@@ -8,6 +8,7 @@
 #include "model/starfilter.h"
 #include "model/starnames.h"
 
+#include "model/quoted.h"
 #include "platform/actionmenu.h"
 #include "platform/application.h"
 #include "platform/findpopup.h"
@@ -27,20 +28,11 @@ namespace uhrd {
 
 namespace {
 
+using model::OneOf;
+using model::Quoted;
+
 // Suggestions offered for one text.
 constexpr int MaxSuggestions = 30;
-
-QString Quoted(const QString& text) {
-    return u'„' + text + u'“';
-}
-
-// "„A“, „B“ oder „C“".
-QString OneOf(const QStringList& items) {
-    if (items.size() < 2)
-        return items.join(QString());
-    return items.mid(0, items.size() - 1).join(QStringLiteral(", ")) +
-           QCoreApplication::translate("uhrd::FindBox", " oder ") + items.back();
-}
 
 // A filter as the window shows it: „Sterne heller als 4 mag“, „nördlicher Sternhimmel“.
 QString FilterText(const FilterButton& choice) {
@@ -115,9 +107,11 @@ private:
             if (listed.indexOf(name) < 0) {
                 suggestion.greyed = true;
                 if (everListed(match.star)) {
-                    suggestion.note = QStringLiteral("nicht in dieser Auswahl");
+                    suggestion.note =
+                        QCoreApplication::translate("uhrd::FindBox", "nicht in dieser Auswahl");
                 } else {
-                    suggestion.note = QStringLiteral("ohne Entfernung, in keiner Auswahl");
+                    suggestion.note = QCoreApplication::translate(
+                        "uhrd::FindBox", "ohne Entfernung, in keiner Auswahl");
                     suggestion.choosable = false;
                 }
             }
@@ -203,8 +197,9 @@ private:
 
 void BindFindKey(Thrdform& window) {
     auto* findBox = new FindBox(window);
-    QAction* action = platform::AddWindowAction(window, QStringLiteral("Stern suchen…"),
-                                                QKeySequence(Qt::CTRL | Qt::Key_F));
+    QAction* action = platform::AddWindowAction(
+        window, QCoreApplication::translate("uhrd::FindBox", "Stern suchen…"),
+        QKeySequence(Qt::CTRL | Qt::Key_F));
     QObject::connect(action, &QAction::triggered, findBox, [findBox] { findBox->open(); });
 }
 

@@ -77,7 +77,7 @@ Thrdform::Thrdform(model::CatalogueLines catalogue, QWidget* parent)
                           Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint),
       I1(MakeBackgroundPicture()), star7(EmbeddedExampleStars()), star6(std::move(catalogue)) {
-    setWindowTitle(QStringLiteral("Hertzsprung-Russell-Diagramm"));
+    setWindowTitle(tr("Hertzsprung-Russell-Diagramm"));
     setWindowIcon(MakeMainIcon());
     QFont font(QStringLiteral("Verdana"));
     font.setPixelSize(12);
@@ -116,7 +116,7 @@ void Thrdform::createControls() {
     pbox->setGeometry(0, 0, 660, 694);
     P1 = MakePanel(hrd, QRect(660, 0, 299, 694), PanelGrey);
 
-    Label3 = MakeLabel(P1, QRect(16, 16, 70, 16), QStringLiteral("Sternliste"));
+    Label3 = MakeLabel(P1, QRect(16, 16, 70, 16), tr("Sternliste"));
     SetTextStyle(Label3, 13, true, Navy);
     Listbox1 = new platform::ListBox(P1, true);
     Listbox1->setGeometry(16, 40, 273, 144);
@@ -126,30 +126,26 @@ void Thrdform::createControls() {
     Listbox2->setLineHeight(14);
     Listbox2->setTabWidth(62);
 
-    check1 = MakeButton<QCheckBox>(P1, QRect(24, 392, 137, 17), QStringLiteral("HRD beschriften"));
-    check2 = MakeButton<QCheckBox>(P1, QRect(168, 392, 97, 17), QStringLiteral("Hilfslinien"));
-    check3 = MakeButton<QCheckBox>(P1, QRect(24, 412, 137, 17), QStringLiteral("Beispielsterne"));
-    check4 = MakeButton<QCheckBox>(P1, QRect(168, 412, 97, 17), QStringLiteral("Achsen"));
+    check1 = MakeButton<QCheckBox>(P1, QRect(24, 392, 137, 17), tr("HRD beschriften"));
+    check2 = MakeButton<QCheckBox>(P1, QRect(168, 392, 97, 17), tr("Hilfslinien"));
+    check3 = MakeButton<QCheckBox>(P1, QRect(24, 412, 137, 17), tr("Beispielsterne"));
+    check4 = MakeButton<QCheckBox>(P1, QRect(168, 412, 97, 17), tr("Achsen"));
     check4->setChecked(true);
-    Button1 = MakeButton<QPushButton>(P1, QRect(64, 440, 161, 25),
-                                      QStringLiteral("alle Sterne eintragen"));
+    Button1 = MakeButton<QPushButton>(P1, QRect(64, 440, 161, 25), tr("alle Sterne eintragen"));
 
-    Label2 = MakeLabel(P1, QRect(16, 480, 53, 14), QStringLiteral("Auswahl"));
+    Label2 = MakeLabel(P1, QRect(16, 480, 53, 14), tr("Auswahl"));
     SetTextStyle(Label2, 12, false, Navy);
-    R5 = MakeButton<QRadioButton>(P1, QRect(80, 480, 113, 17), QStringLiteral("alle Sterne"));
+    R5 = MakeButton<QRadioButton>(P1, QRect(80, 480, 113, 17), tr("alle Sterne"));
     R5->setChecked(true);
-    R4 = MakeButton<QRadioButton>(P1, QRect(80, 504, 97, 17), QStringLiteral("Sterne bis"));
+    R4 = MakeButton<QRadioButton>(P1, QRect(80, 504, 97, 17), tr("Sterne bis"));
     E10 = MakeEdit(P1, QRect(176, 500, 41, 22), QStringLiteral("32"));
     Label7 = MakeLabel(P1, QRect(224, 504, 10, 14), QStringLiteral("ly"));
-    R3 = MakeButton<QRadioButton>(P1, QRect(80, 528, 129, 17), QStringLiteral("Sterne heller als"));
+    R3 = MakeButton<QRadioButton>(P1, QRect(80, 528, 129, 17), tr("Sterne heller als"));
     E11 = MakeEdit(P1, QRect(216, 524, 33, 22), QStringLiteral("4"));
     Label6 = MakeLabel(P1, QRect(256, 528, 27, 14), QStringLiteral("mag"));
-    R2 = MakeButton<QRadioButton>(P1, QRect(80, 552, 177, 17),
-                                  QStringLiteral("nördlicher Sternhimmel"));
-    R1 = MakeButton<QRadioButton>(P1, QRect(80, 576, 177, 17),
-                                  QStringLiteral("südlicher Sternhimmel"));
-    Button2 =
-        MakeButton<QPushButton>(P1, QRect(64, 602, 161, 25), QStringLiteral("Sterne auswählen"));
+    R2 = MakeButton<QRadioButton>(P1, QRect(80, 552, 177, 17), tr("nördlicher Sternhimmel"));
+    R1 = MakeButton<QRadioButton>(P1, QRect(80, 576, 177, 17), tr("südlicher Sternhimmel"));
+    Button2 = MakeButton<QPushButton>(P1, QRect(64, 602, 161, 25), tr("Sterne auswählen"));
 
     // Tab order within the control panel.
     QWidget* const order[] = {Listbox1, check1,  R5,      R4,       R3,     E10,    E11,   R2,

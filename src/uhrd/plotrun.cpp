@@ -15,11 +15,6 @@
 
 namespace uhrd {
 
-namespace {
-const QString IdleCaption = QStringLiteral("alle Sterne eintragen");
-const QString RunningCaption = QStringLiteral("Abbruch");
-} // namespace
-
 void Thrdform::PlotStar(const model::DiagramFrame& frame, const model::TStarRecord& record,
                         int star) {
     const QPoint point = model::DiagramPoint(frame, record.SpClass.view(), record.AbsMag);
@@ -47,11 +42,11 @@ void Thrdform::D3C(QObject*) {
     if (!PlotIdle) {
         // The run under way stops after the record it holds.
         PlotIdle = true;
-        Button1->setText(IdleCaption);
+        Button1->setText(tr("alle Sterne eintragen"));
         return;
     }
     PlotIdle = false;
-    Button1->setText(RunningCaption);
+    Button1->setText(tr("Abbruch"));
     LineCursor = 0;
     model::TStarRecord record;
     // StarLines and the star list are read afresh for each record: events may change both.
@@ -68,7 +63,7 @@ void Thrdform::D3C(QObject*) {
             break;
     }
     PlotIdle = true;
-    Button1->setText(IdleCaption);
+    Button1->setText(tr("alle Sterne eintragen"));
     pbox->descriptionChanged();
     // The markers drawn so far, indexed for the pointer's questions.
     m_spots.index();

@@ -20,7 +20,8 @@ void DrawScales(platform::Canvas& canvas, const model::DiagramFrame& f) {
                                   "K           M"));
     canvas.textOut(f.ImageLeft, f.ImageTop - 22,
                    QStringLiteral("50000                  10000                  6000            "
-                                  "            3000 Temperatur/K"));
+                                  "            3000 ") +
+                       QCoreApplication::translate("uhrd::Scene", "Temperatur/K"));
     // Absolute magnitude -5 to 15, right-aligned 8 pixels before the frame, centred on its row.
     for (int i = 1; i <= 5; ++i) {
         const QString s = model::FormatReal(5 * i - 10, 1, 1);
@@ -55,18 +56,24 @@ void DrawGrid(platform::Canvas& canvas, const model::DiagramFrame& f) {
 
 void DrawRegionNames(platform::Canvas& canvas, const model::DiagramFrame& f) {
     const int l = f.ImageLeft, t = f.ImageTop, w = f.ImageWidth, h = f.ImageHeight;
-    canvas.textOut(l + w / 3, t + h / 2, QStringLiteral("Hauptreihe"));
-    canvas.textOut(l + (2 * w) / 3, t + h / 9, QStringLiteral("Überriesen"));
-    canvas.textOut(l + (5 * w) / 6 - 20, t + h / 5 + 12, QStringLiteral("Riesen"));
-    canvas.textOut(l + w / 9 + 30, t + (5 * h) / 6, QStringLiteral("Weiße Zwerge"));
-    canvas.textOut(l + (3 * w) / 4, t + (9 * h) / 10, QStringLiteral("Rote Zwerge"));
+    canvas.textOut(l + w / 3, t + h / 2, QCoreApplication::translate("uhrd::Scene", "Hauptreihe"));
+    canvas.textOut(l + (2 * w) / 3, t + h / 9,
+                   QCoreApplication::translate("uhrd::Scene", "Überriesen"));
+    canvas.textOut(l + (5 * w) / 6 - 20, t + h / 5 + 12,
+                   QCoreApplication::translate("uhrd::Scene", "Riesen"));
+    canvas.textOut(l + w / 9 + 30, t + (5 * h) / 6,
+                   QCoreApplication::translate("uhrd::Scene", "Weiße Zwerge"));
+    canvas.textOut(l + (3 * w) / 4, t + (9 * h) / 10,
+                   QCoreApplication::translate("uhrd::Scene", "Rote Zwerge"));
 }
 
 void DrawAxisTitles(platform::Canvas& canvas, const model::DiagramFrame& f) {
-    const QString absolute = QStringLiteral("absolute");
-    const QString magnitude = QStringLiteral("Helligkeit M");
-    canvas.textOut(f.ImageLeft + f.ImageWidth + 10, f.ImageTop, QStringLiteral("Leuchtkraft"));
-    canvas.textOut(f.ImageLeft + f.ImageWidth + 10, f.ImageTop + 18, QStringLiteral("L/L(S)"));
+    const QString absolute = QCoreApplication::translate("uhrd::Scene", "absolute");
+    const QString magnitude = QCoreApplication::translate("uhrd::Scene", "Helligkeit M");
+    canvas.textOut(f.ImageLeft + f.ImageWidth + 10, f.ImageTop,
+                   QCoreApplication::translate("uhrd::Scene", "Leuchtkraft"));
+    canvas.textOut(f.ImageLeft + f.ImageWidth + 10, f.ImageTop + 18,
+                   QCoreApplication::translate("uhrd::Scene", "L/L(S)"));
     canvas.textOut(f.ImageLeft - 8 - canvas.textWidth(absolute), f.ImageTop, absolute);
     canvas.textOut(f.ImageLeft - 8 - canvas.textWidth(magnitude), f.ImageTop + 18, magnitude);
 }

@@ -41,8 +41,10 @@ QString CatalogueFileFault(const QString& path, const QString& cataloguePath) {
     if (!catalogue.regular ||
         platform::IdentifyFile(path, platform::Dash::StandardOutput) != catalogue)
         return {};
-    return QStringLiteral("%1 ist die Katalogdatei, deren Sterne das Fenster zeigt; sie würde "
-                          "überschrieben.")
+    return QCoreApplication::translate(
+               "uhrd::BindExportKeys",
+               "%1 ist die Katalogdatei, deren Sterne das Fenster zeigt; sie würde "
+               "überschrieben.")
         .arg(platform::QuotedPath(path));
 }
 
@@ -111,15 +113,15 @@ void SaveAsked(Thrdform& window, const QString& cataloguePath, const SaveRequest
     QString reason = CatalogueFileFault(path, cataloguePath);
     if (reason.isEmpty() && write(path, &reason))
         return;
-    TellFailure(&window, request.caption,
-                QStringLiteral("%1 wurde nicht gespeichert: %2").arg(request.what, reason));
+    TellFailure(
+        &window, request.caption,
+        QCoreApplication::translate("uhrd::BindExportKeys", "%1 wurde nicht gespeichert: %2")
+            .arg(request.what, reason));
 }
-
-const QString Caption = QStringLiteral("Drucken");
 
 bool AskWithPrintDialog(QWidget* parent, QPrinter& printer) {
     QPrintDialog dialog(&printer, parent);
-    dialog.setWindowTitle(QStringLiteral("Diagramm drucken"));
+    dialog.setWindowTitle(QCoreApplication::translate("uhrd::BindExportKeys", "Diagramm drucken"));
     return dialog.exec() == QDialog::Accepted;
 }
 
@@ -135,34 +137,40 @@ ShownDiagram TakeShownDiagram(const Thrdform& window) {
 }
 
 void BindExportKeys(Thrdform& window, const QString& cataloguePath, const WindowWriters& writers) {
-    QAction* save = platform::AddWindowAction(window, QStringLiteral("Diagramm speichern…"),
-                                              QKeySequence(Qt::CTRL | Qt::Key_S));
+    QAction* save = platform::AddWindowAction(
+        window, QCoreApplication::translate("uhrd::BindExportKeys", "Diagramm speichern…"),
+        QKeySequence(Qt::CTRL | Qt::Key_S));
     QObject::connect(save, &QAction::triggered, &window, [&window, cataloguePath, writers] {
         // Taken before the dialog opens: what the window shows now, markers included. A picture
         // has the screen's pixels: on a screen of a higher pixel density, that many more.
         const ShownDiagram shown = TakeShownDiagram(window);
         const qreal pixelRatio = window.devicePixelRatioF();
-        SaveAsked(
-            window, cataloguePath,
-            {QStringLiteral("Diagramm speichern"),
-             QStringLiteral("Hertzsprung-Russell-Diagramm.png"),
-             QStringLiteral("PNG-Bilder (*.png);;PDF-Dokumente (*.pdf);;SVG-Grafiken (*.svg)"),
-             QStringLiteral("png"), QStringLiteral("Das Diagramm")},
-            [&writers, shown, pixelRatio](const QString& path, QString* reason) {
-                return writers.saveDiagram(path, shown, pixelRatio, reason);
-            });
+        SaveAsked(window, cataloguePath,
+                  {QCoreApplication::translate("uhrd::BindExportKeys", "Diagramm speichern"),
+                   QCoreApplication::translate("uhrd::BindExportKeys",
+                                               "Hertzsprung-Russell-Diagramm.png"),
+                   QCoreApplication::translate(
+                       "uhrd::BindExportKeys",
+                       "PNG-Bilder (*.png);;PDF-Dokumente (*.pdf);;SVG-Grafiken (*.svg)"),
+                   QStringLiteral("png"),
+                   QCoreApplication::translate("uhrd::BindExportKeys", "Das Diagramm")},
+                  [&writers, shown, pixelRatio](const QString& path, QString* reason) {
+                      return writers.saveDiagram(path, shown, pixelRatio, reason);
+                  });
     });
 
-    QAction* copy = platform::AddWindowAction(window, QStringLiteral("Diagramm kopieren"),
-                                              QKeySequence(Qt::CTRL | Qt::Key_C));
+    QAction* copy = platform::AddWindowAction(
+        window, QCoreApplication::translate("uhrd::BindExportKeys", "Diagramm kopieren"),
+        QKeySequence(Qt::CTRL | Qt::Key_C));
     QObject::connect(copy, &QAction::triggered, &window, [&window, writers] {
         if (QClipboard* clipboard = QGuiApplication::clipboard())
             clipboard->setImage(
                 writers.picture(TakeShownDiagram(window), window.devicePixelRatioF()));
     });
 
-    QAction* table = platform::AddWindowAction(window, QStringLiteral("Sternliste exportieren…"),
-                                               QKeySequence(Qt::CTRL | Qt::Key_E));
+    QAction* table = platform::AddWindowAction(
+        window, QCoreApplication::translate("uhrd::BindExportKeys", "Sternliste exportieren…"),
+        QKeySequence(Qt::CTRL | Qt::Key_E));
     QObject::connect(table, &QAction::triggered, &window, [&window, cataloguePath, writers] {
         // Reading the catalogue's numbers is the one step here that can raise an error.
         platform::dispatch([&window, &cataloguePath, &writers] {
@@ -178,25 +186,31 @@ void BindExportKeys(Thrdform& window, const QString& cataloguePath, const Window
                     window.star6,
                     [&progress](qsizetype done, qsizetype whole) { progress.report(done, whole); });
             }
-            SaveAsked(window, cataloguePath,
-                      {QStringLiteral("Sternliste exportieren"), QStringLiteral("Sternliste.csv"),
-                       QStringLiteral("Tabellen, durch Semikolon getrennt (*.csv)"),
-                       QStringLiteral("csv"), QStringLiteral("Die Sternliste")},
-                      [data](const QString& path, QString* reason) {
-                          return platform::WriteWholeFile(path, data, reason);
-                      });
+            SaveAsked(
+                window, cataloguePath,
+                {QCoreApplication::translate("uhrd::BindExportKeys", "Sternliste exportieren"),
+                 QCoreApplication::translate("uhrd::BindExportKeys", "Sternliste.csv"),
+                 QCoreApplication::translate("uhrd::BindExportKeys",
+                                             "Tabellen, durch Semikolon getrennt (*.csv)"),
+                 QStringLiteral("csv"),
+                 QCoreApplication::translate("uhrd::BindExportKeys", "Die Sternliste")},
+                [data](const QString& path, QString* reason) {
+                    return platform::WriteWholeFile(path, data, reason);
+                });
         });
     });
 }
 
 void BindPrintKey(Thrdform& window, const QString& cataloguePath, const WindowWriters& writers) {
-    QAction* action = platform::AddWindowAction(window, QStringLiteral("Drucken…"),
-                                                QKeySequence(Qt::CTRL | Qt::Key_P));
+    QAction* action = platform::AddWindowAction(
+        window, QCoreApplication::translate("uhrd::BindExportKeys", "Drucken…"),
+        QKeySequence(Qt::CTRL | Qt::Key_P));
     QObject::connect(action, &QAction::triggered, &window, [&window, cataloguePath, writers] {
         // Taken before the dialog opens: what the window shows now, markers included.
         const DiagramScene scene = window.shownDiagram();
         QPrinter printer(QPrinter::HighResolution);
-        printer.setDocName(QStringLiteral("Hertzsprung-Russell-Diagramm"));
+        printer.setDocName(
+            QCoreApplication::translate("uhrd::BindExportKeys", "Hertzsprung-Russell-Diagramm"));
         if (!Dialog()->askPrinter(&window, printer))
             return;
         // Printed into a file ("In PDF-Datei drucken"), the file is an output like every other.
@@ -204,8 +218,10 @@ void BindPrintKey(Thrdform& window, const QString& cataloguePath, const WindowWr
                              ? QString()
                              : CatalogueFileFault(printer.outputFileName(), cataloguePath);
         if (!reason.isEmpty() || !writers.print(printer, scene, &reason))
-            TellFailure(&window, Caption,
-                        QStringLiteral("Das Diagramm wurde nicht gedruckt: %1").arg(reason));
+            TellFailure(&window, QCoreApplication::translate("uhrd::BindExportKeys", "Drucken"),
+                        QCoreApplication::translate("uhrd::BindExportKeys",
+                                                    "Das Diagramm wurde nicht gedruckt: %1")
+                            .arg(reason));
     });
 }
 
