@@ -7,8 +7,10 @@ Usage: check_install.py --build BUILD_DIR --version VERSION
 Runs `cmake --install BUILD_DIR --prefix /usr` with DESTDIR set to a temporary folder, then
 checks: the list of installed files; each icon's size; the desktop entry with
 desktop-file-validate; the AppStream metadata with `appstreamcli validate --no-net`, its
-release and launchable; the manual page with `man --warnings -l` (no warning, and every
-option that `hrd --help` names is in it). Exits 0 when everything holds, 1 otherwise.
+release and launchable; the German and the English manual page with `man --warnings -l` (no
+warning, every option that `hrd --help` names in German or English is in each, and both pages
+list the same option entries in the same order); and that man picks the English page under an
+English locale and the German one otherwise. Exits 0 when everything holds, 1 otherwise.
 """
 
 import argparse
@@ -44,6 +46,7 @@ def expected_files(app_id):
         "usr/share/applications/hrd.desktop",
         f"usr/share/metainfo/{app_id}.metainfo.xml",
         "usr/share/man/man1/hrd.1.gz",
+        "usr/share/man/en/man1/hrd.1.gz",
         "usr/share/doc/hrd/copyright",
         "usr/share/doc/hrd/changelog.gz",
     }
@@ -127,42 +130,102 @@ def check_metainfo(root, path, version):
 
 
 def help_options(hrd):
-    """The options that `hrd --help` lists: each help line that starts with one."""
-    env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
-    result = run([hrd, "--help"], env=env)
-    if result.returncode != 0:
-        fail(f"installed hrd --help exits with {result.returncode}: {result.stderr}")
-    options = set()
-    for line in result.stdout.splitlines():
-        names = re.match(r"\s+((?:--?[A-Za-z][\w-]*(?:,\s*)?)+)", line)
-        if names:
-            options |= set(re.findall(r"--?[A-Za-z][\w-]*", names.group(1)))
-    if "--help" not in options:
-        fail(f"no options found in the help text:\n{result.stdout}")
-    return options
+    """The options that `hrd --help` lists, in German and in English: each help line that starts
+    with one. The two languages must list the same options."""
+    found = {}
+    for language in ("de", "en"):
+        env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
+        result = run([hrd, "--language", language, "--help"], env=env)
+        if result.returncode != 0:
+            fail(f"installed hrd --language {language} --help exits with {result.returncode}: "
+                 f"{result.stderr}")
+        options = set()
+        for line in result.stdout.splitlines():
+            names = re.match(r"\s+((?:--?[A-Za-z][\w-]*(?:,\s*)?)+)", line)
+            if names:
+                options |= set(re.findall(r"--?[A-Za-z][\w-]*", names.group(1)))
+        if "--help" not in options:
+            fail(f"no options found in the {language} help text:\n{result.stdout}")
+        found[language] = options
+    if found["de"] != found["en"]:
+        fail(f"the help texts list different options: only in German "
+             f"{sorted(found['de'] - found['en'])}, only in English "
+             f"{sorted(found['en'] - found['de'])}")
+    return found["de"] | found["en"]
 
 
-def check_manual(root, version, options):
-    path = os.path.join(root, "usr/share/man/man1/hrd.1.gz")
+# The installed manual pages: where each lies, the heading of its options, and headings it must
+# have besides.
+MANUALS = [
+    ("usr/share/man/man1/hrd.1.gz", "OPTIONEN", ("RÜCKGABEWERT", "KATALOGDATEI")),
+    ("usr/share/man/en/man1/hrd.1.gz", "OPTIONS", ("EXIT STATUS", "CATALOGUE FILE")),
+]
+
+
+def check_manual(root, version, options, page, options_heading, headings):
+    """Checks one manual page; returns its option entries in order, each the tuple of options
+    the entry starts with."""
+    path = os.path.join(root, page)
+    if not os.path.exists(path):
+        return []  # already reported with the installed files
     env = dict(os.environ, MANWIDTH="80", LC_ALL="C.UTF-8")
     result = run(["man", "--warnings", "-l", path], env=env)
     if result.returncode != 0 or result.stderr.strip():
-        fail("man --warnings -l:\n" + result.stderr)
+        fail(f"man --warnings -l {page}:\n" + result.stderr)
     text = result.stdout
-    # Under OPTIONEN each entry starts with its options at the first indent.
-    section = re.search(r"^OPTIONEN\n(.*?)^\S", text, re.M | re.S)
-    documented = set()
+    # Under the options heading each entry starts with its options at the first indent.
+    section = re.search(rf"^{options_heading}\n(.*?)^\S", text, re.M | re.S)
+    entries = []
     for line in (section.group(1) if section else "").splitlines():
         entry = re.match(r" {7}(-\S.*)", line)
         if entry:
-            documented |= set(re.findall(r"(?<![\w-])--?[A-Za-z][\w-]*", entry.group(1)))
+            entries.append(tuple(re.findall(r"(?<![\w-])--?[A-Za-z][\w-]*", entry.group(1))))
+    documented = {option for entry in entries for option in entry}
     for option in sorted(options - documented):
-        fail(f"the manual page's OPTIONEN do not document {option}")
+        fail(f"{page}: the section {options_heading} does not document {option}")
     if f"hrd {version}" not in text:
-        fail(f"the manual page does not name version {version}")
-    for heading in ("RÜCKGABEWERT", "KATALOGDATEI"):
-        if heading not in text:
-            fail(f"the manual page has no section {heading}")
+        fail(f"{page} does not name version {version}")
+    for heading in headings:
+        if not re.search(rf"^{heading}$", text, re.M):
+            fail(f"{page} has no section {heading}")
+    return entries
+
+
+def check_manuals_agree(entries):
+    """The translated page lists the same option entries as the German one, in the same order."""
+    (german_page, german), (english_page, english) = entries
+    for number, (de, en) in enumerate(zip(german, english), 1):
+        if de != en:
+            fail(f"option entry {number}: {german_page} has {' '.join(de)}, "
+                 f"{english_page} has {' '.join(en)}")
+            return
+    if len(german) != len(english):
+        fail(f"{german_page} has {len(german)} option entries, {english_page} {len(english)}")
+
+
+# Which page man shows for `man -L LOCALE hrd`, told by its options heading: English under an
+# English locale, German, the program's source language, under German, C and POSIX.
+MAN_LOCALES = [
+    ("en_US.UTF-8", "OPTIONS"),
+    ("en_GB", "OPTIONS"),
+    ("en", "OPTIONS"),
+    ("de_DE.UTF-8", "OPTIONEN"),
+    ("de", "OPTIONEN"),
+    ("C", "OPTIONEN"),
+    ("POSIX", "OPTIONEN"),
+]
+
+
+def check_manual_language(root):
+    env = {key: value for key, value in os.environ.items()
+           if not key.startswith(("MAN", "LC_", "LANG"))}
+    env.update(MANPATH=os.path.join(root, "usr/share/man"), MANWIDTH="80", LC_ALL="C.UTF-8")
+    for locale, heading in MAN_LOCALES:
+        result = run(["man", "-L", locale, "hrd"], env=env)
+        shown = re.findall(r"^(OPTIONEN|OPTIONS)$", result.stdout, re.M)
+        if result.returncode != 0 or shown != [heading]:
+            fail(f"man -L {locale} hrd shows {shown or 'no page'} instead of the page with "
+                 f"{heading}:\n{result.stderr}")
 
 
 def main():
@@ -193,7 +256,11 @@ def main():
 
         check_icons(root)
         check_desktop_entry(root)
-        check_manual(root, args.version, help_options(os.path.join(root, "usr/bin/hrd")))
+        options = help_options(os.path.join(root, "usr/bin/hrd"))
+        entries = [(page, check_manual(root, args.version, options, page, heading, headings))
+                   for page, heading, headings in MANUALS]
+        check_manuals_agree(entries)
+        check_manual_language(root)
 
     if failures:
         print(f"{len(failures)} checks failed")
