@@ -559,6 +559,26 @@ TEST_F(English, MainWindowAndItsLists) {
     found.expectNone();
 }
 
+// The window keeps its size and its controls' places in English: every caption must fit the
+// room its German one has.
+TEST_F(English, CaptionsFitTheirControls) {
+    for (QWidget* control : window->P1->findChildren<QWidget*>()) {
+        const bool caption = qobject_cast<QLabel*>(control) || qobject_cast<QCheckBox*>(control) ||
+                             qobject_cast<QRadioButton*>(control);
+        // A unit ("ly", "mag") is the same in both languages, on its German label.
+        if (!caption || !control->isVisible() || control->property("text").toString().size() <= 3)
+            continue;
+        EXPECT_LE(control->sizeHint().width(), control->width())
+            << control->property("text").toString().toStdString();
+    }
+    for (const QString& text :
+         {window->Button1->text(), QCoreApplication::translate("uhrd::Thrdform", "Abbruch"),
+          window->Button2->text()})
+        EXPECT_LE(window->Button1->fontMetrics().horizontalAdvance(text) + 8,
+                  window->Button1->width())
+            << text.toStdString();
+}
+
 TEST_F(English, ContextMenuAndPaintedDiagram) {
     window->setMarkerShapes(true);
     click(QStringLiteral("CMa Alpha,Sirius"));

@@ -1145,7 +1145,7 @@ then the outputs.
   --overlays LIST     set the tick boxes of the window, separated by commas:
                         axes      Axes
                         grid      Grid lines
-                        labels    Region names
+                        labels    Label the HRD
                         examples  Example stars
                       or none for none of them. Without the option: axes only.
   --select CHOICE     select stars as with “Select stars”:
@@ -2112,7 +2112,7 @@ output.
     </message>
     <message>
         <source>Die Grenze für „Sterne heller als“: Sterne mit einer kleineren scheinbaren Helligkeit.</source>
-        <translation>The limit for “Stars brighter than”: stars with a smaller apparent magnitude.</translation>
+        <translation>The limit for “Brighter than”: stars with a smaller apparent magnitude.</translation>
     </message>
     <message>
         <source>Hertzsprung-Russell-Diagramm</source>
@@ -2164,7 +2164,7 @@ output.
     </message>
     <message>
         <source>HRD beschriften</source>
-        <translation>Region names</translation>
+        <translation>Label the HRD</translation>
     </message>
     <message>
         <source>alle Sterne eintragen</source>
@@ -2184,7 +2184,7 @@ output.
     </message>
     <message>
         <source>Sterne heller als</source>
-        <translation>Stars brighter than</translation>
+        <translation>Brighter than</translation>
     </message>
     <message>
         <source>nördlicher Sternhimmel</source>
