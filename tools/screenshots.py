@@ -1,0 +1,82 @@
+#!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""Takes the README's screenshots of the window, in German and in English.
+
+Runs the program on a private X display (Xvfb, as the display tests do), ticks every overlay,
+lists the stars within 20 light years, plots them and clicks Sirius, then saves the window as
+docs/hrd-de.png and docs/hrd-en.png.
+
+Usage: tools/screenshots.py BUILD_FOLDER   (the folder holding hrd and tests/screengrab)
+"""
+import os
+import struct
+import sys
+import time
+import zlib
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parent.parent
+sys.path.insert(0, str(ROOT / "tests" / "display"))
+import xsession  # noqa: E402
+
+
+def write_png(path, width, height, rows):
+    """Writes 8-bit RGB rows as a PNG file."""
+    def chunk(kind, body):
+        return (struct.pack(">I", len(body)) + kind + body +
+                struct.pack(">I", zlib.crc32(kind + body) & 0xFFFFFFFF))
+    raw = b"".join(b"\x00" + row for row in rows)
+    with open(path, "wb") as f:
+        f.write(b"\x89PNG\r\n\x1a\n")
+        f.write(chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0)))
+        f.write(chunk(b"IDAT", zlib.compress(raw, 9)))
+        f.write(chunk(b"IEND", b""))
+
+
+def take(build, language, target):
+    session = xsession.Session(build / "hrd", build / "tests" / "screengrab")
+    try:
+        session.start_display()
+        session.env.update(LANG="C.UTF-8", LANGUAGE=language)
+        session.start_program()
+        for box in ("labels", "grid", "examples"):
+            session.click_control(box)
+        session.click_control("nearer")
+        session.set_edit("distance", "20")
+        session.click_control("select")
+        time.sleep(1)
+        session.click_control("plot")
+        time.sleep(3)
+        # Sirius: the list is in the catalogue's order; find its line by walking the list
+        # with the keyboard from the top would depend on the data, so click the first line
+        # and type the first letters to the find box instead.
+        session.key("ctrl+f")
+        session.type("Sirius")
+        session.key("Return")
+        time.sleep(1)
+        session.park_pointer()
+        time.sleep(0.5)
+        shot = session.shot()
+        width, height = xsession.WINDOW_SIZE
+        rows = [shot.region(0, y, width, 1) for y in range(height)]
+        if shot.bpp == 4:
+            rows = [bytes(b for i, b in enumerate(row) if i % 4 != 3) for row in rows]
+        write_png(target, width, height, rows)
+    finally:
+        session.close()
+
+
+def main():
+    if len(sys.argv) != 2:
+        print(__doc__.strip().splitlines()[-1], file=sys.stderr)
+        return 2
+    build = Path(sys.argv[1]).resolve()
+    (ROOT / "docs").mkdir(exist_ok=True)
+    for language in ("de", "en"):
+        take(build, language, ROOT / "docs" / f"hrd-{language}.png")
+        print(f"docs/hrd-{language}.png")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
