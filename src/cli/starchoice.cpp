@@ -30,7 +30,7 @@ QString OneOf(const QStringList& items) {
 QString DidYouMean(const model::StarNames& names, const std::vector<int>& candidates) {
     QStringList quoted;
     for (int star : candidates)
-        quoted << Quoted(names.name(star));
+        quoted << Quoted(uhrd::ShownStarName(names.name(star)));
     return QStringLiteral("Meinten Sie: %1?").arg(OneOf(quoted));
 }
 
@@ -89,7 +89,7 @@ StarChoice ChooseStar(const uhrd::Thrdform& window, const QString& query) {
         found.candidates = resolution.candidates;
         return {-1, NoStarText(query, *names, found)};
     }
-    return {-1, NotListedText(names->name(resolution.star), resolution)};
+    return {-1, NotListedText(uhrd::ShownStarName(names->name(resolution.star)), resolution)};
 }
 
 } // namespace cli

@@ -2,6 +2,7 @@
 #include "worksheet.h"
 
 #include "uhrd/background.h"
+#include "uhrd/catalogue.h"
 #include "uhrd/hrdform.h"
 
 #include "model/details.h"
@@ -416,7 +417,7 @@ QList<WorksheetRow> WorksheetRows(const QStringList& names,
             model::MakeStarDetails(name, model::ReadRecordAt(catalogueLines, at));
         const model::DetailTexts texts = model::MakeDetailTexts(star);
         WorksheetRow row;
-        row.name = name;
+        row.name = uhrd::ShownStarName(name);
         row.spClass = texts.spClass;
         row.visMag = texts.visMag;
         row.distance = texts.distance;
@@ -513,7 +514,7 @@ QByteArray WorksheetPdf(const Worksheet& sheet) {
 
 QString WorksheetStarFault(const model::CatalogueLines& catalogueLines, const QStringList& earlier,
                            const QString& name, const QString& asked) {
-    const QString quoted = u'„' + name + u'“';
+    const QString quoted = u'„' + uhrd::ShownStarName(name) + u'“';
     if (earlier.contains(name)) {
         const QString given =
             asked == name ? quoted
