@@ -234,6 +234,10 @@ TEST_F(FindBox, InEnglishTheListShowsEnglishNamesAndBothNamesFindTheStar) {
         EXPECT_EQ(window->Listbox2->lines().value(0),
                   QStringLiteral("Sternname\tOri Alpha,Betelgeuse"))
             << typed;
+        // So does the diagram's description for assistive technology.
+        EXPECT_TRUE(window->diagramDescription().contains(
+            QStringLiteral("Markiert: Ori Alpha,Betelgeuse,")))
+            << window->diagramDescription();
     }
     // A near miss offers the star by its English name.
     QTest::keyClick(window.get(), Qt::Key_F, Qt::ControlModifier);

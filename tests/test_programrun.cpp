@@ -224,6 +224,13 @@ TEST_F(ProgramRun, InEnglishStarsAreNamedInEnglishAndFoundByEitherName) {
         differing += germanLines[i] != englishLines[i];
     EXPECT_EQ(differing, 12);
 
+    // The table names them as the list does.
+    const Outcome table = RunHrd({QStringLiteral("--language"), QStringLiteral("en"),
+                                  QStringLiteral("--csv"), QStringLiteral("-")});
+    EXPECT_TRUE(table.out.contains("\r\nOri Alpha,Betelgeuse;")) << table.err.toStdString();
+    EXPECT_TRUE(table.out.contains("\r\nSun;"));
+    EXPECT_FALSE(table.out.contains("Beteigeuze"));
+
     for (const char* star : {"Betelgeuse", "Beteigeuze"}) {
         const Outcome details =
             RunHrd({QStringLiteral("--language"), QStringLiteral("en"), QStringLiteral("--star"),
