@@ -10,6 +10,7 @@
 #include "model/language.h"
 #include "model/numbertext.h"
 #include "platform/translations.h"
+#include "uhrd/catalogue.h"
 
 #include <QCoreApplication>
 #include <clocale>
@@ -28,6 +29,7 @@ int main(int argc, char** argv) {
     const platform::Translations translations(
         model::ChosenLanguage(arguments, model::LocaleVariablesFromEnvironment()));
     model::SetDecimalComma(translations.language() == model::Language::German);
+    uhrd::SetStarNameLanguage(translations.language());
     const cli::PreparedRun run = [&] {
         // Translations need an application object; this one starts no window system, which
         // the run may not need, and ends before the real one starts.

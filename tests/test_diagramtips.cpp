@@ -167,6 +167,33 @@ TEST_F(DiagramTips, ExampleStarsTellTheCatalogueStarTheyMostLikelyAre) {
                     .startsWith(QStringLiteral("Ort im Diagramm")));
 }
 
+TEST_F(DiagramTips, InEnglishExampleStarsAndCatalogueStarsAreNamedInEnglish) {
+    window->check3->click();
+    QCoreApplication::processEvents();
+    const QImage german = window->diagramPicture();
+    uhrd::SetStarNameLanguage(model::Language::English);
+    // Drawn anew: the example stars' labels in English.
+    window->check3->click();
+    window->check3->click();
+    QCoreApplication::processEvents();
+    const QImage english = window->diagramPicture();
+    const model::DiagramFrame frame = model::FormFrame(window->pbox->size(), window->I1.size());
+    const QString sun = tips->textAt(model::DiagramPoint(frame, u"G2", 4.8));
+    const QString altair = tips->textAt(model::DiagramPoint(frame, u"A7", 2.3));
+    uhrd::SetStarNameLanguage(model::Language::German);
+    EXPECT_NE(english, german);
+    EXPECT_TRUE(sun.startsWith(QStringLiteral("Beispielstern „Sun“: G2, 4.8 mag"))) << sun;
+    EXPECT_TRUE(sun.contains(QStringLiteral("im Katalog am ehesten: Sun\n"))) << sun;
+    EXPECT_TRUE(altair.startsWith(QStringLiteral("Beispielstern „Altair“: A7, 2.3 mag"))) << altair;
+    EXPECT_TRUE(altair.contains(QStringLiteral("im Katalog am ehesten: Aql Alpha,Altair\n")))
+        << altair;
+    // Back in German, the picture as before.
+    window->check3->click();
+    window->check3->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window->diagramPicture(), german);
+}
+
 TEST_F(DiagramTips, DoubleClickOnADotChoosesItsStarAsAClickOnTheList) {
     const QString rigel = QStringLiteral("Ori Beta,Rigel");
     PlotBright(*window);

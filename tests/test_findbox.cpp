@@ -186,6 +186,69 @@ TEST_F(FindBox, EnterChoosesTheStarTheNameNamesAsTheCommandLineDoes) {
     }
 }
 
+// Star names written in English for the time of a test; German again after it.
+struct EnglishStarNames {
+    EnglishStarNames() { uhrd::SetStarNameLanguage(model::Language::English); }
+    ~EnglishStarNames() { uhrd::SetStarNameLanguage(model::Language::German); }
+    EnglishStarNames(const EnglishStarNames&) = delete;
+    EnglishStarNames& operator=(const EnglishStarNames&) = delete;
+};
+
+TEST_F(FindBox, InEnglishTheListShowsEnglishNamesAndBothNamesFindTheStar) {
+    const EnglishStarNames english;
+    open(uhrd::EmbeddedCatalogue());
+    platform::ListBox& list = *window->Listbox1;
+    // The list holds the catalogue's names and shows the English ones.
+    const int row = list.indexOf(QStringLiteral("Ori Alpha,Beteigeuze"));
+    ASSERT_GE(row, 0);
+    EXPECT_EQ(list.shownLine(row), QStringLiteral("Ori Alpha,Betelgeuse"));
+    EXPECT_EQ(list.model()->data(list.model()->index(row, 0)).toString(),
+              QStringLiteral("Ori Alpha,Betelgeuse"));
+    const int sun = list.indexOf(QStringLiteral("Sonne"));
+    ASSERT_GE(sun, 0);
+    EXPECT_EQ(list.shownLine(sun), QStringLiteral("Sun"));
+    const int sirius = list.indexOf(QStringLiteral("CMa Alpha,Sirius"));
+    ASSERT_GE(sirius, 0);
+    EXPECT_EQ(list.shownLine(sirius), QStringLiteral("CMa Alpha,Sirius"));
+
+    // Either name, alone or as the whole list name, chooses the star; the details name it in
+    // English.
+    const model::StarNames names = uhrd::CatalogueStarNames(window->star6);
+    for (const char* typed :
+         {"Betelgeuse", "Beteigeuze", "Ori Alpha,Betelgeuse", "Ori Alpha,Beteigeuze"}) {
+        EXPECT_EQ(uhrd::ResolveStar(
+                      *window, [&names]() -> const model::StarNames& { return names; },
+                      QString::fromUtf8(typed))
+                      .row,
+                  row)
+            << typed;
+        if (!popup->isVisible())
+            QTest::keyClick(window.get(), Qt::Key_F, Qt::ControlModifier);
+        popup->field()->clear();
+        type(typed);
+        ASSERT_FALSE(suggestions().isEmpty()) << typed;
+        EXPECT_EQ(suggestions().front(), QStringLiteral("Ori Alpha,Betelgeuse")) << typed;
+        key(Qt::Key_Return);
+        EXPECT_FALSE(popup->isVisible()) << typed << ": " << popup->message()->text();
+        EXPECT_EQ(list.itemIndex(), row) << typed;
+        EXPECT_EQ(window->Listbox2->lines().value(0),
+                  QStringLiteral("Sternname\tOri Alpha,Betelgeuse"))
+            << typed;
+        // So does the diagram's description for assistive technology.
+        EXPECT_TRUE(window->diagramDescription().contains(
+            QStringLiteral("Markiert: Ori Alpha,Betelgeuse,")))
+            << window->diagramDescription();
+    }
+    // A near miss offers the star by its English name.
+    QTest::keyClick(window.get(), Qt::Key_F, Qt::ControlModifier);
+    popup->field()->clear();
+    type("Betelgeus");
+    key(Qt::Key_Return);
+    EXPECT_TRUE(popup->isVisible());
+    EXPECT_TRUE(popup->message()->text().contains(QStringLiteral("„Ori Alpha,Betelgeuse“")))
+        << popup->message()->text();
+}
+
 TEST_F(FindBox, ANameThatNamesNoOneStarIsToldWithTheCandidates) {
     open(uhrd::EmbeddedCatalogue());
     const struct {

@@ -196,6 +196,51 @@ TEST_F(ProgramRun, DetailsAreTabbedLinesInUtf8) {
     EXPECT_EQ(lines[5], QStringLiteral("Entfernung\t13,1 ly"));
 }
 
+TEST_F(ProgramRun, InEnglishStarsAreNamedInEnglishAndFoundByEitherName) {
+    const Outcome german =
+        RunHrd({QStringLiteral("--language"), QStringLiteral("de"), QStringLiteral("--list")});
+    const Outcome english =
+        RunHrd({QStringLiteral("--language"), QStringLiteral("en"), QStringLiteral("--list")});
+    ASSERT_EQ(german.exitCode, 0) << german.err.toStdString();
+    ASSERT_EQ(english.exitCode, 0) << english.err.toStdString();
+    const QStringList germanLines = german.outLines();
+    const QStringList englishLines = english.outLines();
+    ASSERT_EQ(englishLines.size(), germanLines.size());
+    // Line for line the same stars; the names that differ are those with an English name.
+    const std::pair<const char*, const char*> renamed[] = {
+        {"Ori Alpha,Beteigeuze", "Ori Alpha,Betelgeuse"},
+        {"Sonne", "Sun"},
+        {"Lyr Alpha,Wega", "Lyr Alpha,Vega"},
+        {"UMi Alpha,Polarstern", "UMi Alpha,Polaris"},
+        {"Oph ,Barnards Pfeilstern", "Oph ,Barnard's Star"},
+        {"CMi Luytens Stern", "CMi Luyten's Star"}};
+    for (const auto& [de, en] : renamed) {
+        const qsizetype row = germanLines.indexOf(QString::fromUtf8(de));
+        ASSERT_GE(row, 0) << de;
+        EXPECT_EQ(englishLines[row], QString::fromUtf8(en));
+    }
+    int differing = 0;
+    for (qsizetype i = 0; i < germanLines.size(); ++i)
+        differing += germanLines[i] != englishLines[i];
+    EXPECT_EQ(differing, 12);
+
+    // The table names them as the list does.
+    const Outcome table = RunHrd({QStringLiteral("--language"), QStringLiteral("en"),
+                                  QStringLiteral("--csv"), QStringLiteral("-")});
+    EXPECT_TRUE(table.out.contains("\r\nOri Alpha,Betelgeuse;")) << table.err.toStdString();
+    EXPECT_TRUE(table.out.contains("\r\nSun;"));
+    EXPECT_FALSE(table.out.contains("Beteigeuze"));
+
+    for (const char* star : {"Betelgeuse", "Beteigeuze"}) {
+        const Outcome details =
+            RunHrd({QStringLiteral("--language"), QStringLiteral("en"), QStringLiteral("--star"),
+                    QString::fromUtf8(star), QStringLiteral("--details")});
+        EXPECT_EQ(details.exitCode, 0) << star << details.err.toStdString();
+        EXPECT_TRUE(details.outLines().value(0).endsWith(QStringLiteral("\tOri Alpha,Betelgeuse")))
+            << star << ": " << details.outLines().value(0);
+    }
+}
+
 TEST_F(ProgramRun, CsvIsTheStarListTable) {
     const QString csv = folder.filePath(QStringLiteral("sterne.csv"));
     const Outcome run = RunHrd(WithGoodCatalogue({QStringLiteral("--csv"), csv}));

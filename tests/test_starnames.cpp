@@ -5,6 +5,7 @@
 #include "qtprinters.h"
 
 #include <QFile>
+#include <QSet>
 #include <gtest/gtest.h>
 
 using namespace model;
@@ -212,6 +213,70 @@ TEST(StarNames, ExactNameWinsOverEveryOtherFit) {
 }
 
 // The embedded data files, read from the source tree.
+TEST(ReadAliases, EnglishNameLinesGiveTheNameAndItsProperNameAsAliases) {
+    const QStringList lines = Texts({"en: Ori Alpha,Betelgeuse = Ori Alpha,Beteigeuze",
+                                     "en: Sun = Sonne", "Vega = Lyr Alpha", "en: Vega", "en:"});
+    QStringList faults;
+    const QList<model::StarAlias> aliases = model::ReadAliases(lines, &faults);
+    ASSERT_EQ(aliases.size(), 4);
+    const std::pair<const char*, const char*> expected[] = {
+        {"Ori Alpha,Betelgeuse", "Ori Alpha,Beteigeuze"},
+        {"Betelgeuse", "Ori Alpha,Beteigeuze"},
+        {"Sun", "Sonne"},
+        {"Vega", "Lyr Alpha"}};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(aliases[i].alias, QString::fromUtf8(expected[i].first)) << i;
+        EXPECT_EQ(aliases[i].star, QString::fromUtf8(expected[i].second)) << i;
+    }
+    EXPECT_EQ(faults.size(), 2) << faults.join(u'\n');
+
+    const QList<model::EnglishName> english = model::ReadEnglishNames(lines);
+    ASSERT_EQ(english.size(), 2);
+    EXPECT_EQ(english[0].english, QStringLiteral("Ori Alpha,Betelgeuse"));
+    EXPECT_EQ(english[0].name, QStringLiteral("Ori Alpha,Beteigeuze"));
+    EXPECT_EQ(english[1].english, QStringLiteral("Sun"));
+    EXPECT_EQ(english[1].name, QStringLiteral("Sonne"));
+}
+
+TEST(WrittenStarName, EnglishWhereTheTableGivesItGermanAsItIs) {
+    const model::WrittenNames names({{"Ori Alpha,Betelgeuse", "Ori Alpha,Beteigeuze"},
+                                     {"Sun", "Sonne"},
+                                     {"Oph ,Barnard's Star", "Oph ,Barnards Pfeilstern"},
+                                     {"CMi Luyten's Star", "CMi Luytens Stern"},
+                                     // A whole name wins over another's proper name.
+                                     {"Wega", "Wega"},
+                                     {"Lyr Alpha,Vega", "Lyr Alpha,Wega"}});
+    const struct {
+        const char* name;
+        Language language;
+        const char* written;
+    } cases[] = {
+        {"Ori Alpha,Beteigeuze", Language::German, "Ori Alpha,Beteigeuze"},
+        {"Sonne", Language::German, "Sonne"},
+        {"Beteigeuze", Language::German, "Beteigeuze"},
+        {"Ori Alpha,Beteigeuze", Language::English, "Ori Alpha,Betelgeuse"},
+        {"Sonne", Language::English, "Sun"},
+        {"Oph ,Barnards Pfeilstern", Language::English, "Oph ,Barnard's Star"},
+        {"CMi Luytens Stern", Language::English, "CMi Luyten's Star"},
+        // A proper name alone, as the example stars are labelled.
+        {"Beteigeuze", Language::English, "Betelgeuse"},
+        {"Barnards Pfeilstern", Language::English, "Barnard's Star"},
+        {"Wega", Language::English, "Wega"},
+        // Names without an English one, and near misses, as they are.
+        {"CMa Alpha,Sirius", Language::English, "CMa Alpha,Sirius"},
+        {"Ori Alpha", Language::English, "Ori Alpha"},
+        {"ori alpha,beteigeuze", Language::English, "ori alpha,beteigeuze"},
+        {"Ori Alpha,Beteigeuze ", Language::English, "Ori Alpha,Beteigeuze "},
+        {"", Language::English, ""},
+        // The English name is already English.
+        {"Ori Alpha,Betelgeuse", Language::English, "Ori Alpha,Betelgeuse"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(model::WrittenStarName(QString::fromUtf8(c.name), c.language, names),
+                  QString::fromUtf8(c.written))
+            << c.name << (c.language == Language::English ? " (en)" : " (de)");
+}
+
 QStringList ResourceLines(const char* file) {
     QFile data(QStringLiteral(HRD_RESOURCES "/") + QString::fromLatin1(file));
     if (!data.open(QIODevice::ReadOnly))
@@ -233,6 +298,31 @@ TEST(EmbeddedAliases, EachNamesExactlyOneCatalogueStar) {
         // Nothing else in the catalogue answers to the alias as closely.
         const model::StarLookup found = names.lookup(alias.alias, 5);
         EXPECT_EQ(found.star, stars.front()) << alias.alias;
+    }
+}
+
+TEST(EmbeddedAliases, EachEnglishNameIsOneCatalogueStarsAndFindsIt) {
+    const QStringList lines = ResourceLines("aliases.txt");
+    const QList<model::EnglishName> english = model::ReadEnglishNames(lines);
+    ASSERT_FALSE(english.isEmpty());
+    const QStringList catalogue = model::CatalogueNames(ResourceLines("catalogue.txt"));
+    const model::StarNames names(catalogue, model::ReadAliases(lines));
+    QSet<QString> seen;
+    for (const model::EnglishName& entry : english) {
+        // The whole catalogue name of exactly one star, given once.
+        EXPECT_EQ(catalogue.count(entry.name), 1) << entry.name;
+        EXPECT_TRUE(!seen.contains(entry.name)) << entry.name;
+        seen.insert(entry.name);
+        // Written differently, and not the name of another star.
+        EXPECT_NE(entry.english, entry.name);
+        EXPECT_FALSE(catalogue.contains(entry.english)) << entry.english;
+        // The English name as the list shows it, and its proper name, find the star.
+        const int star = int(catalogue.indexOf(entry.name));
+        EXPECT_EQ(names.lookup(entry.english, 5).star, star) << entry.english;
+        const qsizetype comma = entry.english.indexOf(u',');
+        if (comma >= 0) {
+            EXPECT_EQ(names.lookup(entry.english.mid(comma + 1), 5).star, star) << entry.english;
+        }
     }
 }
 

@@ -4,6 +4,7 @@
 #include "model/cataloguelines.h"
 #include "output/worksheet.h"
 #include "platform/canvas.h"
+#include "uhrd/catalogue.h"
 
 #include <QImage>
 #include <QPainter>
@@ -155,6 +156,32 @@ TEST(WorksheetStar, OnlyStarsWithADistanceAndEachOnce) {
         EXPECT_EQ(fault.isEmpty(), *c.saying == '\0') << fault.toStdString();
         EXPECT_FALSE(fault.contains(u'\n'));
     }
+}
+
+TEST(WorksheetStar, InEnglishNamedInEnglishAndLookedUpByTheCatalogueName) {
+    const model::CatalogueLines lines(
+        QByteArray("Sonne\n0\n0\n-10000\n-10000\n4.72\n4.8\n0\nG2\n"
+                   "Lyr Alpha,Wega\n18.6156\n38.7837\n20.1\n28.7\n0.6\n0.03\n25\nA0\n"
+                   "CMa Alpha,Sirius\n6.7525\n-16.7161\n-54.5\n-121.1\n1.4\n-1.46\n8.7\nA1\n"));
+    const model::DiagramFrame frame = model::FormFrame(QSize(660, 694), QSize(500, 500));
+    uhrd::SetStarNameLanguage(model::Language::English);
+    const QList<output::WorksheetRow> rows = output::WorksheetRows(
+        {QStringLiteral("Lyr Alpha,Wega"), QStringLiteral("CMa Alpha,Sirius")}, lines, frame);
+    const QString sun =
+        output::WorksheetStarFault(lines, {}, QStringLiteral("Sonne"), QStringLiteral("Sun"));
+    const QString twice =
+        output::WorksheetStarFault(lines, {QStringLiteral("Lyr Alpha,Wega")},
+                                   QStringLiteral("Lyr Alpha,Wega"), QStringLiteral("Vega"));
+    uhrd::SetStarNameLanguage(model::Language::German);
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows[0].name, QStringLiteral("Lyr Alpha,Vega"));
+    EXPECT_EQ(rows[1].name, QStringLiteral("CMa Alpha,Sirius"));
+    EXPECT_TRUE(sun.contains(QStringLiteral("„Sun“"))) << sun.toStdString();
+    EXPECT_TRUE(twice.contains(QStringLiteral("„Lyr Alpha,Vega“ (--star „Vega“)")))
+        << twice.toStdString();
+    // In German the catalogue's names.
+    EXPECT_EQ(output::WorksheetRows({QStringLiteral("Lyr Alpha,Wega")}, lines, frame).value(0).name,
+              QStringLiteral("Lyr Alpha,Wega"));
 }
 
 } // namespace

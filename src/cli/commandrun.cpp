@@ -208,7 +208,7 @@ int RunWithoutWindow(const model::CommandLine& options, const model::CatalogueLi
     // The list line by line: a list of half a million names is never copied whole.
     if (options.list)
         for (int row = 0; row < window.Listbox1->lineCount(); ++row)
-            printer.printLine(window.Listbox1->line(row));
+            printer.printLine(window.Listbox1->shownLine(row));
     if (options.details)
         for (const QString& line : window.detailLines())
             printer.printLine(line);

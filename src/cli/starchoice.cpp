@@ -23,7 +23,7 @@ using model::Quoted;
 QString DidYouMean(const model::StarNames& names, const std::vector<int>& candidates) {
     QStringList quoted;
     for (int star : candidates)
-        quoted << Quoted(names.name(star));
+        quoted << Quoted(uhrd::ShownStarName(names.name(star)));
     return QCoreApplication::translate("cli::StarChoice", "Meinten Sie: %1?").arg(OneOf(quoted));
 }
 
@@ -90,7 +90,7 @@ StarChoice ChooseStar(const uhrd::Thrdform& window, const QString& query) {
         found.candidates = resolution.candidates;
         return {-1, NoStarText(query, *names, found)};
     }
-    return {-1, NotListedText(names->name(resolution.star), resolution)};
+    return {-1, NotListedText(uhrd::ShownStarName(names->name(resolution.star)), resolution)};
 }
 
 } // namespace cli

@@ -284,26 +284,76 @@ struct Fit {
 
 } // namespace
 
+namespace {
+
+// One line of the alias table: "alias = star" or, with `english` set, "en: English name =
+// catalogue name". False for an empty line, a comment or a line of another form (`faulty`
+// set for the last).
+bool ReadAliasLine(const QString& text, QString* alias, QString* star, bool* english,
+                   bool* faulty) {
+    QString line = text.trimmed();
+    *faulty = false;
+    if (line.isEmpty() || line.startsWith(u'#'))
+        return false;
+    *english = line.startsWith(QLatin1String("en:"));
+    if (*english)
+        line = line.mid(3);
+    const qsizetype equals = line.indexOf(u'=');
+    *alias = line.left(equals).trimmed();
+    *star = line.mid(equals + 1).trimmed();
+    *faulty = equals < 0 || alias->isEmpty() || star->isEmpty() || star->contains(u'=');
+    return !*faulty;
+}
+
+} // namespace
+
 QList<StarAlias> ReadAliases(const QStringList& lines, QStringList* faults) {
     QList<StarAlias> aliases;
     for (qsizetype i = 0; i < lines.size(); ++i) {
-        const QString line = lines[i].trimmed();
-        if (line.isEmpty() || line.startsWith(u'#'))
-            continue;
-        const qsizetype equals = line.indexOf(u'=');
-        const QString alias = line.left(equals).trimmed();
-        const QString star = line.mid(equals + 1).trimmed();
-        if (equals < 0 || alias.isEmpty() || star.isEmpty() || star.contains(u'=')) {
-            if (faults)
+        QString alias, star;
+        bool english = false, faulty = false;
+        if (!ReadAliasLine(lines[i], &alias, &star, &english, &faulty)) {
+            if (faulty && faults)
                 *faults << QCoreApplication::translate(
                                "model::StarNames", "Zeile %1: „Name = Stern“ erwartet, nicht „%2“.")
                                .arg(i + 1)
-                               .arg(line);
+                               .arg(lines[i].trimmed());
             continue;
         }
         aliases.append({alias, star});
+        if (const QString proper = NameParts(alias).second; english && !proper.isEmpty())
+            aliases.append({proper, star});
     }
     return aliases;
+}
+
+QList<EnglishName> ReadEnglishNames(const QStringList& lines) {
+    QList<EnglishName> names;
+    for (const QString& line : lines) {
+        QString english, name;
+        bool isEnglish = false, faulty = false;
+        if (ReadAliasLine(line, &english, &name, &isEnglish, &faulty) && isEnglish)
+            names.append({english, name});
+    }
+    return names;
+}
+
+WrittenNames::WrittenNames(const QList<EnglishName>& names) {
+    for (const EnglishName& entry : names)
+        english.insert(entry.name, entry.english);
+    // A proper name alone never takes the place of a whole name.
+    for (const EnglishName& entry : names) {
+        const QString proper = NameParts(entry.name).second;
+        const QString englishProper = NameParts(entry.english).second;
+        if (!proper.isEmpty() && !englishProper.isEmpty() && !english.contains(proper))
+            english.insert(proper, englishProper);
+    }
+}
+
+QString WrittenStarName(const QString& name, Language language, const WrittenNames& names) {
+    if (language != Language::English)
+        return name;
+    return names.english.value(name, name);
 }
 
 QStringList CatalogueNames(const CatalogueLines& catalogueLines) {

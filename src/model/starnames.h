@@ -7,6 +7,7 @@
 #pragma once
 
 #include "cataloguelines.h"
+#include "language.h"
 
 #include <QHash>
 #include <QList>
@@ -26,9 +27,37 @@ struct StarAlias {
     QString star;
 };
 
-// Reads the alias table: one "alias = star" a line; empty lines and lines starting with "#" are
-// left out. A line of another form is skipped and noted in `faults` ("Zeile 7: ...").
+// A star's name as the program writes it in English where English usage differs from the
+// catalogue's German name; both are whole list names ("Ori Alpha,Betelgeuse" for "Ori
+// Alpha,Beteigeuze", "Sun" for "Sonne").
+struct EnglishName {
+    QString english;
+    QString name; // as the catalogue writes it
+};
+
+// Reads the alias table: one "alias = star" a line, and one "en: English name = catalogue
+// name" a line for the names written in English; empty lines and lines starting with "#" are
+// left out. An English name is an alias of its star, and so is its proper name (the part after
+// its comma) where it has one. A line of another form is skipped and noted in `faults` ("Zeile
+// 7: ...").
 QList<StarAlias> ReadAliases(const QStringList& lines, QStringList* faults = nullptr);
+// The English names of the alias table's "en:" lines, in their order; other lines are left out
+// (ReadAliases notes the faulty ones).
+QList<EnglishName> ReadEnglishNames(const QStringList& lines);
+
+// The English names looked up by the name they stand for: the whole catalogue name and, where
+// both have a comma, the catalogue's proper name alone ("Atair" for "Altair", as the example
+// stars are labelled).
+struct WrittenNames {
+    WrittenNames() = default;
+    explicit WrittenNames(const QList<EnglishName>& names);
+    QHash<QString, QString> english;
+};
+
+// A star's name, a whole list name or a proper name alone, as the program writes it in the
+// language: in English the English name where the table gives one; every other name, and
+// every name in German, as it is.
+QString WrittenStarName(const QString& name, Language language, const WrittenNames& names);
 
 // The names of a catalogue's stars in its order: every LinesPerStar-th line, as long as a whole
 // record follows.

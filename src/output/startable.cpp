@@ -3,6 +3,8 @@
 
 #include "model/numbertext.h"
 
+#include "uhrd/catalogue.h"
+
 #include "model/details.h"
 #include "model/starrecord.h"
 
@@ -98,7 +100,7 @@ QByteArray StarTable(qsizetype count, const std::function<QString(qsizetype)>& n
         if (progress && i % 4096 == 0)
             progress(whole - count + i, whole);
         const QString name = nameAt(i);
-        QStringList fields{TableText(name)};
+        QStringList fields{TableText(uhrd::ShownStarName(name))};
         const qsizetype at = nameLines.find(name);
         if (at >= 0) {
             const model::StarDetails star =

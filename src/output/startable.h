@@ -30,13 +30,13 @@ void AppendTableRow(QByteArray& table, const QStringList& fields);
 QString TableText(const QString& text);
 
 // The table, in UTF-8 with a byte order mark (so that spreadsheet programs recognise the
-// encoding): a header row, then for each of the names, in the given order, its name, right
-// ascension [h], declination [°], absolute and visual magnitude, distance [ly], spectral
-// class, temperature [K], luminosity, radius and mass [solar units]. Fields are separated by
-// ";", rows end in CR LF. The name and the class are texts (TableText). A value that the
-// details list leaves out (visual magnitude not
-// given, distance below 0) is an empty field. Each name is looked up as the details list
-// looks it up: the first star of the catalogue lines bearing exactly that name.
+// encoding): a header row, then for each of the names, in the given order, its name as the
+// program writes it (uhrd::ShownStarName), right ascension [h], declination [°], absolute and
+// visual magnitude, distance [ly], spectral class, temperature [K], luminosity, radius and
+// mass [solar units]. Fields are separated by ";", rows end in CR LF. The name and the class
+// are texts (TableText). A value that the details list leaves out (visual magnitude not given,
+// distance below 0) is an empty field. Each name is looked up as the details list looks it up:
+// the first star of the catalogue lines bearing exactly that name.
 QByteArray StarTable(const QStringList& names, const model::CatalogueLines& catalogueLines);
 // The same for `count` names, the i-th given by nameAt(i) (a long list is not copied);
 // `progress`, when given, is told every few thousand stars how much of the work is done.

@@ -2,6 +2,7 @@
 #include "worksheet.h"
 
 #include "uhrd/background.h"
+#include "uhrd/catalogue.h"
 #include "uhrd/hrdform.h"
 
 #include "model/details.h"
@@ -421,7 +422,7 @@ QList<WorksheetRow> WorksheetRows(const QStringList& names,
             model::MakeStarDetails(name, model::ReadRecordAt(catalogueLines, at));
         const model::DetailTexts texts = model::MakeDetailTexts(star);
         WorksheetRow row;
-        row.name = name;
+        row.name = uhrd::ShownStarName(name);
         row.spClass = texts.spClass;
         row.visMag = texts.visMag;
         row.distance = texts.distance;
@@ -520,7 +521,7 @@ QByteArray WorksheetPdf(const Worksheet& sheet) {
 
 QString WorksheetStarFault(const model::CatalogueLines& catalogueLines, const QStringList& earlier,
                            const QString& name, const QString& asked) {
-    const QString quoted = model::Quoted(name);
+    const QString quoted = model::Quoted(uhrd::ShownStarName(name));
     if (earlier.contains(name)) {
         const QString given = asked == name
                                   ? quoted

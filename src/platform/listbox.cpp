@@ -97,7 +97,7 @@ public:
     QVariant data(const QModelIndex& index, int role) const override {
         if (role != Qt::DisplayRole || !index.isValid() || index.row() >= m_box->lineCount())
             return {};
-        return m_box->line(index.row());
+        return m_box->shownLine(index.row());
     }
     // Around a change of the rows: all of them, or one row inserted.
     void beginReset() { beginResetModel(); }

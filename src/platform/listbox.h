@@ -54,6 +54,11 @@ public:
     // The line in the given row (0 <= index < lineCount()).
     QString line(int index) const { return m_lines.at(m_rows[std::size_t(index)]); }
     QStringList lines() const;
+    // How a line is written on the screen (and told to assistive technology); the line itself
+    // while unset. Lines are held, sorted, looked up and clicked as they were added.
+    std::function<QString(const QString& line)> shownText;
+    // The line in the given row as the screen shows it.
+    QString shownLine(int index) const { return shownText ? shownText(line(index)) : line(index); }
 
     // The highlighted line, -1 when none. Setting it raises no click.
     int itemIndex() const;

@@ -48,6 +48,31 @@ QList<model::StarAlias> EmbeddedAliases() {
     return model::ReadAliases(ReadResourceLines(QStringLiteral(":/aliases.txt")));
 }
 
+namespace {
+
+model::Language& NameLanguage() {
+    static model::Language language = model::Language::German;
+    return language;
+}
+
+} // namespace
+
+void SetStarNameLanguage(model::Language language) {
+    NameLanguage() = language;
+}
+
+model::Language StarNameLanguage() {
+    return NameLanguage();
+}
+
+QString ShownStarName(const QString& name) {
+    if (NameLanguage() == model::Language::German)
+        return name;
+    static const model::WrittenNames english(
+        model::ReadEnglishNames(ReadResourceLines(QStringLiteral(":/aliases.txt"))));
+    return model::WrittenStarName(name, NameLanguage(), english);
+}
+
 model::StarNames CatalogueStarNames(const model::CatalogueLines& catalogue,
                                     const std::function<void(qsizetype, qsizetype)>& progress) {
     return model::StarNames(catalogue, EmbeddedAliases(), progress);

@@ -149,10 +149,11 @@ QString DiagramTips::starsAt(QPoint point) {
             const qsizetype nameLine = qsizetype(spot.star) * model::LinesPerStar;
             const model::StarDetails details = model::MakeStarDetails(
                 m_window.star6.at(nameLine), model::ReadRecordAt(m_window.star6, nameLine));
+            const QString name = ShownStarName(details.name);
             star.lines << (hit.spot == m_window.markedSpot()
                                ? QCoreApplication::translate("uhrd::DiagramTips", "%1 (markiert)")
-                                     .arg(details.name)
-                               : details.name);
+                                     .arg(name)
+                               : name);
             star.lines << ValueLines(details);
         }
         found.push_back(star);
@@ -164,7 +165,7 @@ QString DiagramTips::starsAt(QPoint point) {
         Found star{d, {}};
         star.lines << QCoreApplication::translate(
                           "uhrd::DiagramTips", "Beispielstern „%1“: %2, %3 mag (wie eingezeichnet)")
-                          .arg(example.label, example.spClass, example.magnitude);
+                          .arg(ShownStarName(example.label), example.spClass, example.magnitude);
         // The catalogue star of that name, or like it, that lies nearest the drawn place.
         const model::StarNames& all = names();
         const int likely = likelyStar(example.label, example.point);
@@ -183,7 +184,7 @@ QString DiagramTips::starsAt(QPoint point) {
                 model::MakeStarDetails(all.name(likely), likelyRecord);
             star.lines << QCoreApplication::translate("uhrd::DiagramTips",
                                                       "im Katalog am ehesten: %1")
-                              .arg(details.name);
+                              .arg(ShownStarName(details.name));
             star.lines << ValueLines(details);
         } else {
             model::TStarRecord drawn;

@@ -103,7 +103,7 @@ private:
             if (suggestions.size() == MaxSuggestions)
                 break;
             const QString& name = names().name(match.star);
-            platform::Suggestion suggestion{name, {}, false, true};
+            platform::Suggestion suggestion{ShownStarName(name), {}, false, true};
             if (listed.indexOf(name) < 0) {
                 suggestion.greyed = true;
                 if (everListed(match.star)) {
@@ -130,7 +130,7 @@ private:
             return {};
         QStringList quoted;
         for (const int star : resolution.candidates)
-            quoted << Quoted(names().name(star));
+            quoted << Quoted(ShownStarName(names().name(star)));
         const QString didYouMean =
             quoted.isEmpty() ? QString()
                              : QCoreApplication::translate("uhrd::FindBox", "Meinten Sie: %1?")
@@ -162,7 +162,7 @@ private:
                                            "Der Stern %1 steht nicht in der Sternliste bei %2; "
                                            "er steht darin bei %3. Erst „alle Sterne“ auswählen "
                                            "und ihn dann zeigen?")
-            .arg(Quoted(name), chosen, OneOf(listing));
+            .arg(Quoted(ShownStarName(name)), chosen, OneOf(listing));
     }
 
     void choose(int star) {

@@ -121,6 +121,8 @@ void Thrdform::createControls() {
     Listbox1 = new platform::ListBox(P1, true);
     Listbox1->setGeometry(16, 40, 273, 144);
     Listbox1->setLineHeight(14);
+    // The list holds the catalogue's names; in English it shows the English ones.
+    Listbox1->shownText = ShownStarName;
     Listbox2 = new platform::ListBox(P1, false);
     Listbox2->setGeometry(16, 200, 273, 172);
     Listbox2->setLineHeight(14);

@@ -59,7 +59,7 @@ void Thrdform::LB5C(QObject* Sender) {
     if (!found)
         return;
 
-    const QStringList details = model::DetailLines(selected, record);
+    const QStringList details = model::DetailLines(ShownStarName(selected), record);
     Listbox2->add(details.front());
     MarkStar(frame, record, star);
     // The star's values and derived quantities follow its name.

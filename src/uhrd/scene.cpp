@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "scene.h"
 
+#include "catalogue.h"
 #include "marker.h"
 
 #include "model/numbertext.h"
@@ -105,7 +106,7 @@ void DrawExampleStars(platform::Canvas& canvas, const model::DiagramFrame& frame
     // Three lines a star; an incomplete group at the end is left out.
     for (qsizetype i = 0; i + 2 < exampleStars.size(); i += 3) {
         const QStringView spClass = QStringView(exampleStars[i + 1]).left(3);
-        DrawExampleStar(canvas, frame, exampleStars[i], spClass,
+        DrawExampleStar(canvas, frame, ShownStarName(exampleStars[i]), spClass,
                         model::TextToReal(exampleStars[i + 2]), shapes);
     }
 }
