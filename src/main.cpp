@@ -8,9 +8,7 @@
 #include "platform/startup.h"
 
 #include "model/language.h"
-#include "model/numbertext.h"
 #include "platform/translations.h"
-#include "uhrd/catalogue.h"
 
 #include <QCoreApplication>
 #include <clocale>
@@ -28,8 +26,7 @@ int main(int argc, char** argv) {
     // The language is known before anything is said: the command line's own messages speak it.
     const platform::Translations translations(
         model::ChosenLanguage(arguments, model::LocaleVariablesFromEnvironment()));
-    model::SetDecimalComma(translations.language() == model::Language::German);
-    uhrd::SetStarNameLanguage(translations.language());
+    model::SetProgramLanguage(translations.language());
     const cli::PreparedRun run = [&] {
         // Translations need an application object; this one starts no window system, which
         // the run may not need, and ends before the real one starts.

@@ -6,6 +6,7 @@
 
 #include "model/details.h"
 #include "model/diagram.h"
+#include "model/language.h"
 #include "output/diagramfile.h"
 #include "platform/listbox.h"
 #include "platform/paintbox.h"
@@ -171,7 +172,7 @@ TEST_F(DiagramTips, InEnglishExampleStarsAndCatalogueStarsAreNamedInEnglish) {
     window->check3->click();
     QCoreApplication::processEvents();
     const QImage german = window->diagramPicture();
-    uhrd::SetStarNameLanguage(model::Language::English);
+    model::SetProgramLanguage(model::Language::English);
     // Drawn anew: the example stars' labels in English.
     window->check3->click();
     window->check3->click();
@@ -180,7 +181,7 @@ TEST_F(DiagramTips, InEnglishExampleStarsAndCatalogueStarsAreNamedInEnglish) {
     const model::DiagramFrame frame = model::FormFrame(window->pbox->size(), window->I1.size());
     const QString sun = tips->textAt(model::DiagramPoint(frame, u"G2", 4.8));
     const QString altair = tips->textAt(model::DiagramPoint(frame, u"A7", 2.3));
-    uhrd::SetStarNameLanguage(model::Language::German);
+    model::SetProgramLanguage(model::Language::German);
     EXPECT_NE(english, german);
     EXPECT_TRUE(sun.startsWith(QStringLiteral("Beispielstern „Sun“: G2, 4.8 mag"))) << sun;
     EXPECT_TRUE(sun.contains(QStringLiteral("im Katalog am ehesten: Sun\n"))) << sun;

@@ -13,6 +13,7 @@
 #include "cli/programstart.h"
 #include "lessons/clusters.h"
 #include "lessons/lessonwindow.h"
+#include "model/language.h"
 #include "model/numbertext.h"
 #include "output/writers.h"
 #include "platform/accessibility.h"
@@ -450,7 +451,7 @@ protected:
         ASSERT_TRUE(folder.isValid());
         ASSERT_TRUE(translations.complete());
         translations.install();
-        model::SetDecimalComma(false);
+        model::SetProgramLanguage(model::Language::English);
         previousTitle = platform::applicationTitle();
         platform::setApplicationTitle(
             QCoreApplication::translate("main", "Hertzsprung-Russell-Diagramm"));
@@ -489,7 +490,7 @@ protected:
         lessons::SetAskSaveName({});
         platform::resetErrorReporter();
         platform::setApplicationTitle(previousTitle);
-        model::SetDecimalComma(true);
+        model::SetProgramLanguage(model::Language::German);
     }
 
     QAction* action(Qt::Key key) const {

@@ -3,6 +3,7 @@
 // list would; the window's other keys: Enter on a button, the context menu, copying details.
 #include "windowfixture.h"
 
+#include "model/language.h"
 #include "platform/findpopup.h"
 #include "platform/listbox.h"
 #include "platform/paintbox.h"
@@ -188,8 +189,8 @@ TEST_F(FindBox, EnterChoosesTheStarTheNameNamesAsTheCommandLineDoes) {
 
 // Star names written in English for the time of a test; German again after it.
 struct EnglishStarNames {
-    EnglishStarNames() { uhrd::SetStarNameLanguage(model::Language::English); }
-    ~EnglishStarNames() { uhrd::SetStarNameLanguage(model::Language::German); }
+    EnglishStarNames() { model::SetProgramLanguage(model::Language::English); }
+    ~EnglishStarNames() { model::SetProgramLanguage(model::Language::German); }
     EnglishStarNames(const EnglishStarNames&) = delete;
     EnglishStarNames& operator=(const EnglishStarNames&) = delete;
 };

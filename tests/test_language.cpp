@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Which language the program speaks for the system's locale variables and --language.
 #include "model/language.h"
+#include "model/systemreason.h"
+
+#include <cerrno>
 
 #include <gtest/gtest.h>
 
@@ -58,6 +61,14 @@ TEST(Language, OptionOverridesTheSystem) {
     for (const Case& c : cases)
         EXPECT_EQ(model::ChosenLanguage(c.arguments, c.variables), c.expected)
             << c.arguments.join(u' ').toStdString();
+}
+
+// English also under a German locale: the system's reasons come untranslated, in English.
+TEST(Language, SystemReasonsInTheProgramsLanguage) {
+    model::SetProgramLanguage(model::Language::English);
+    const QString reason = model::SystemReason(ENOENT);
+    model::SetProgramLanguage(model::Language::German);
+    EXPECT_EQ(reason, QStringLiteral("No such file or directory"));
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
@@ -180,6 +181,23 @@ TEST(LessonPicture, PrintsOnePageIntoAPdfFile) {
     const QByteArray pdf = file.readAll();
     EXPECT_TRUE(pdf.startsWith("%PDF-"));
     EXPECT_EQ(pdf.count("/Type /Page\n"), 1) << "one page";
+}
+
+// Printed into a file, the lesson's printout is written as every output is: into a folder that
+// does not exist, nothing is written and the reason is told.
+TEST(LessonPicture, PrintIntoAMissingFolderFailsWithItsReason) {
+    const QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    lessons::LessonState state;
+    lessons::LessonModels models;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(folder.filePath(QStringLiteral("fehlt/druck.pdf")));
+    QString reason;
+    EXPECT_FALSE(output::PrintLesson(printer, lessons::ComposeLesson(state, models), &reason));
+    EXPECT_TRUE(reason.contains(QStringLiteral("gibt es nicht"))) << reason.toStdString();
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).size(), 0);
+    EXPECT_EQ(printer.outputFileName(), folder.filePath(QStringLiteral("fehlt/druck.pdf")));
 }
 
 TEST(LessonCluster, EstimateEqualsTheCommandLinesFittedAge) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Reading numbers from text and writing them with a decimal comma.
 #include "model/floatingpointoverflow.h"
+#include "model/language.h"
 #include "model/numbertext.h"
 #include "qtprinters.h"
 
@@ -301,9 +302,9 @@ TEST_P(FormatRealTest, WritesRoundedTrimmedWithComma) {
 INSTANTIATE_TEST_SUITE_P(Values, FormatRealTest, testing::ValuesIn(FormatCases));
 
 TEST(FormatRealTest, PointInEnglish) {
-    model::SetDecimalComma(false);
+    model::SetProgramLanguage(model::Language::English);
     const QString english = model::FormatReal(-1234.5, 8, 1);
-    model::SetDecimalComma(true);
+    model::SetProgramLanguage(model::Language::German);
     EXPECT_EQ(english, QStringLiteral(" -1234.5"));
     EXPECT_EQ(model::FormatReal(-1234.5, 8, 1), QStringLiteral(" -1234,5"));
 }

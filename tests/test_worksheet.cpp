@@ -2,6 +2,7 @@
 // The worksheet's parts that do not need a whole run: names cut to their column, and the stars
 // a worksheet cannot ask about.
 #include "model/cataloguelines.h"
+#include "model/language.h"
 #include "output/worksheet.h"
 #include "platform/canvas.h"
 #include "uhrd/catalogue.h"
@@ -164,7 +165,7 @@ TEST(WorksheetStar, InEnglishNamedInEnglishAndLookedUpByTheCatalogueName) {
                    "Lyr Alpha,Wega\n18.6156\n38.7837\n20.1\n28.7\n0.6\n0.03\n25\nA0\n"
                    "CMa Alpha,Sirius\n6.7525\n-16.7161\n-54.5\n-121.1\n1.4\n-1.46\n8.7\nA1\n"));
     const model::DiagramFrame frame = model::FormFrame(QSize(660, 694), QSize(500, 500));
-    uhrd::SetStarNameLanguage(model::Language::English);
+    model::SetProgramLanguage(model::Language::English);
     const QList<output::WorksheetRow> rows = output::WorksheetRows(
         {QStringLiteral("Lyr Alpha,Wega"), QStringLiteral("CMa Alpha,Sirius")}, lines, frame);
     const QString sun =
@@ -172,7 +173,7 @@ TEST(WorksheetStar, InEnglishNamedInEnglishAndLookedUpByTheCatalogueName) {
     const QString twice =
         output::WorksheetStarFault(lines, {QStringLiteral("Lyr Alpha,Wega")},
                                    QStringLiteral("Lyr Alpha,Wega"), QStringLiteral("Vega"));
-    uhrd::SetStarNameLanguage(model::Language::German);
+    model::SetProgramLanguage(model::Language::German);
     ASSERT_EQ(rows.size(), 2);
     EXPECT_EQ(rows[0].name, QStringLiteral("Lyr Alpha,Vega"));
     EXPECT_EQ(rows[1].name, QStringLiteral("CMa Alpha,Sirius"));

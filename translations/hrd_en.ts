@@ -1985,26 +1985,6 @@ output.
         <translation>Temperature/K</translation>
     </message>
     <message>
-        <source>Hauptreihe</source>
-        <translation>Main sequence</translation>
-    </message>
-    <message>
-        <source>Überriesen</source>
-        <translation>Supergiants</translation>
-    </message>
-    <message>
-        <source>Riesen</source>
-        <translation>Giants</translation>
-    </message>
-    <message>
-        <source>Weiße Zwerge</source>
-        <translation>White dwarfs</translation>
-    </message>
-    <message>
-        <source>Rote Zwerge</source>
-        <translation>Red dwarfs</translation>
-    </message>
-    <message>
         <source>absolute</source>
         <translation>absolute</translation>
     </message>

@@ -75,4 +75,21 @@ Language ChosenLanguage(const QStringList& arguments, const LocaleVariables& var
     return SystemLanguage(variables);
 }
 
+namespace {
+
+Language& CurrentLanguage() {
+    static Language language = Language::German;
+    return language;
+}
+
+} // namespace
+
+void SetProgramLanguage(Language language) {
+    CurrentLanguage() = language;
+}
+
+Language ProgramLanguage() {
+    return CurrentLanguage();
+}
+
 } // namespace model

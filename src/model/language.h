@@ -39,4 +39,9 @@ std::optional<QString> LanguageOptionValue(const QStringList& arguments);
 // --language value, else the system's.
 Language ChosenLanguage(const QStringList& arguments, const LocaleVariables& variables);
 
+// The language the program speaks, set once at start-up; German until then. Numbers are written
+// with its decimal separator, stars with its names, the system's reasons for a failure in it.
+void SetProgramLanguage(Language language);
+Language ProgramLanguage();
+
 } // namespace model

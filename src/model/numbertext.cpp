@@ -2,6 +2,7 @@
 #include "numbertext.h"
 
 #include "floatingpointoverflow.h"
+#include "language.h"
 
 #include <algorithm>
 #include <cmath>
@@ -234,11 +235,6 @@ double ParseReal(QStringView text) {
     return ReadReal(text, true);
 }
 
-namespace {
-// German writes a decimal comma, English a point; set once at start-up.
-bool decimalComma = true;
-} // namespace
-
 QString FormatReal(double value, std::uint8_t minWidth, std::uint8_t decimals) {
     if (!std::isfinite(value))
         return QString::number(value).rightJustified(minWidth, u' ');
@@ -294,17 +290,13 @@ QString FormatReal(double value, std::uint8_t minWidth, std::uint8_t decimals) {
     }
     if (text == u"-0")
         text = QStringLiteral("0");
-    if (decimalComma)
-        text.replace(u'.', u',');
+    if (DecimalSeparator() != u'.')
+        text.replace(u'.', DecimalSeparator());
     return text;
 }
 
-void SetDecimalComma(bool comma) {
-    decimalComma = comma;
-}
-
 QChar DecimalSeparator() {
-    return decimalComma ? u',' : u'.';
+    return ProgramLanguage() == Language::German ? u',' : u'.';
 }
 
 } // namespace model

@@ -41,9 +41,8 @@ bool ReadCatalogueNumber(QByteArrayView text, double* value);
 // in German), padded to the minimum width.
 QString FormatReal(double value, std::uint8_t minWidth, std::uint8_t decimals);
 
-// The decimal separator that FormatReal writes: a comma (German, the default) or a point
-// (English). Set once at start-up, for the language the program speaks.
-void SetDecimalComma(bool comma);
+// The decimal separator that FormatReal writes, by the program's language (ProgramLanguage): a
+// comma in German, a point in English.
 QChar DecimalSeparator();
 
 } // namespace model

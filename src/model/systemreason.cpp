@@ -1,11 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "systemreason.h"
 
+#include "language.h"
+
 #include <cstring>
+#include <locale.h>
 
 namespace model {
 
 QString SystemReason(int error) {
+    // The C library words its reasons by the locale's messages; the program speaks English also
+    // under a German locale (--language en), and then asks for the untranslated English ones.
+    if (ProgramLanguage() == Language::English) {
+        static const locale_t english = newlocale(LC_MESSAGES_MASK, "C", locale_t(nullptr));
+        if (english)
+            return QString::fromLocal8Bit(strerror_l(error, english));
+    }
     return QString::fromLocal8Bit(std::strerror(error));
 }
 

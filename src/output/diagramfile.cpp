@@ -16,7 +16,6 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSvgGenerator>
-#include <algorithm>
 #include <cmath>
 
 namespace output {
@@ -61,25 +60,8 @@ uhrd::ShownDiagram WithLightBackground(const uhrd::ShownDiagram& shown) {
     return light;
 }
 
-void DrawSceneOnPage(QPainter& painter, const QRectF& paper, const QRectF& printable,
-                     qreal dotsPerInch, const uhrd::DiagramScene& scene) {
-    const QSizeF area(scene.area);
-    qreal scale = dotsPerInch / DiagramPixelsPerInch;
-    QRectF placed(QPointF(), area * scale);
-    placed.moveCenter(paper.center());
-    if (!printable.contains(placed)) {
-        scale = std::min(printable.width() / area.width(), printable.height() / area.height());
-        placed.setSize(area * scale);
-        placed.moveCenter(printable.center());
-    }
-    painter.save();
-    painter.translate(placed.topLeft());
-    painter.scale(scale, scale);
-    {
-        platform::Canvas canvas(painter);
-        uhrd::DrawScene(canvas, scene);
-    }
-    painter.restore();
+PageDrawing SceneDrawing(const uhrd::DiagramScene& scene) {
+    return {scene.area, [&scene](platform::Canvas& canvas) { uhrd::DrawScene(canvas, scene); }};
 }
 
 QByteArray ScenePdf(const uhrd::DiagramScene& scene, bool pageA4) {
@@ -94,7 +76,7 @@ QByteArray ScenePdf(const uhrd::DiagramScene& scene, bool pageA4) {
         writer.setPageMargins(QMarginsF());
         QPainter painter(&writer);
         const QRectF page(0, 0, writer.width(), writer.height());
-        DrawSceneOnPage(painter, page, page, writer.resolution(), scene);
+        DrawOnPage(painter, page, page, writer.resolution(), SceneDrawing(scene));
     }
     return pdf;
 }

@@ -4,6 +4,8 @@
 // code, from what the window shows: the last painting's overlays and the markers drawn since.
 #pragma once
 
+#include "pageplacement.h"
+
 #include "uhrd/scene.h"
 
 #include <QByteArray>
@@ -15,19 +17,12 @@ class QPainter;
 
 namespace output {
 
-// The printing scale: a pixel of the diagram is 1/96 inch (0.2646 mm), so the 660 x 694
-// diagram is 174.6 x 183.6 mm on paper.
-inline constexpr double DiagramPixelsPerInch = 96;
-
 // The diagram drawn `scale` times the size: texts, lines and markers drawn at that resolution.
 // At scale 1 the paint box's own picture.
 QImage PictureAtScale(const uhrd::ShownDiagram& shown, qreal scale);
 
-// Draws the scene centred on the paper at the printing scale, given the painter's dots per
-// inch; where the printable area (in the same coordinates) cannot hold it, as large as it can
-// hold and centred there.
-void DrawSceneOnPage(QPainter& painter, const QRectF& paper, const QRectF& printable,
-                     qreal dotsPerInch, const uhrd::DiagramScene& scene);
+// The scene as a drawing to place on a page (DrawOnPage), for as long as the scene lives.
+PageDrawing SceneDrawing(const uhrd::DiagramScene& scene);
 
 // A PDF of one page the diagram's size, or of an A4 page with the diagram at the printing
 // scale; shapes and texts as vectors, the background picture as an image in its own pixels.

@@ -3,6 +3,7 @@
 
 #include "diagramfile.h"
 #include "pngfile.h"
+#include "printing.h"
 
 #include "model/pictureformat.h"
 
@@ -11,13 +12,11 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
-#include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QSvgGenerator>
-#include <algorithm>
 #include <cmath>
 
 namespace output {
@@ -28,26 +27,10 @@ QString Title() {
     return QCoreApplication::translate("output::LessonFile", "Sternentwicklung");
 }
 
-// Draws the scene centred in the paper at the printing scale, or as large as `printable` holds.
-void DrawOnPage(QPainter& painter, const QRectF& paper, const QRectF& printable, qreal dotsPerInch,
-                const lessons::LessonScene& scene) {
-    const QSizeF area(scene.diagram.area);
-    qreal scale = dotsPerInch / DiagramPixelsPerInch;
-    QRectF placed(QPointF(), area * scale);
-    placed.moveCenter(paper.center());
-    if (!printable.contains(placed)) {
-        scale = std::min(printable.width() / area.width(), printable.height() / area.height());
-        placed.setSize(area * scale);
-        placed.moveCenter(printable.center());
-    }
-    painter.save();
-    painter.translate(placed.topLeft());
-    painter.scale(scale, scale);
-    {
-        platform::Canvas canvas(painter);
-        lessons::DrawLessonScene(canvas, scene);
-    }
-    painter.restore();
+// The lesson's picture as a drawing to place on a page, for as long as the scene lives.
+PageDrawing LessonDrawing(const lessons::LessonScene& scene) {
+    return {scene.diagram.area,
+            [&scene](platform::Canvas& canvas) { lessons::DrawLessonScene(canvas, scene); }};
 }
 
 QByteArray LessonPdf(const lessons::LessonScene& scene) {
@@ -63,7 +46,7 @@ QByteArray LessonPdf(const lessons::LessonScene& scene) {
         writer.setPageMargins(QMarginsF());
         QPainter painter(&writer);
         const QRectF page(0, 0, writer.width(), writer.height());
-        DrawOnPage(painter, page, page, writer.resolution(), scene);
+        DrawOnPage(painter, page, page, writer.resolution(), LessonDrawing(scene));
     }
     return pdf;
 }
@@ -124,24 +107,7 @@ bool SaveLesson(const QString& path, const lessons::LessonScene& scene, qreal sc
 }
 
 bool PrintLesson(QPrinter& printer, const lessons::LessonScene& scene, QString* reason) {
-    const int dotsPerInch = printer.resolution();
-    const QPageLayout layout = printer.pageLayout();
-    const QRectF paper = layout.fullRectPixels(dotsPerInch);
-    const QRectF printable = layout.paintRectPixels(dotsPerInch);
-    printer.setFullPage(true);
-    QPainter painter;
-    if (!painter.begin(&printer)) {
-        *reason =
-            QCoreApplication::translate("output::Printing", "der Drucker nimmt keinen Auftrag an.");
-        return false;
-    }
-    DrawOnPage(painter, paper, printable, dotsPerInch, scene);
-    if (!painter.end()) {
-        *reason = QCoreApplication::translate("output::Printing",
-                                              "der Druckauftrag ist nicht vollständig.");
-        return false;
-    }
-    return true;
+    return PrintPageChosen(printer, LessonDrawing(scene), reason);
 }
 
 lessons::LessonWriters LessonOutputWriters() {

@@ -22,7 +22,8 @@ QImage LessonPictureAtScale(const lessons::LessonScene& scene, qreal scale);
 bool SaveLesson(const QString& path, const lessons::LessonScene& scene, qreal scale,
                 QString* reason);
 
-// Prints the picture on one page, centred at the printing scale or as large as the page holds.
+// Prints the picture on one page, centred at the printing scale or as large as the page holds;
+// printed into a file, the file is written whole or not at all (PrintPageChosen).
 bool PrintLesson(QPrinter& printer, const lessons::LessonScene& scene, QString* reason);
 
 // The writers that the lesson window's save and print use.

@@ -41,7 +41,7 @@ bool PdfIsWhole(const QByteArray& pdf) {
 
 } // namespace
 
-bool PrintDiagram(QPrinter& printer, const uhrd::DiagramScene& scene, QString* reason) {
+bool PrintPage(QPrinter& printer, const PageDrawing& drawing, QString* reason) {
     // The printable area as the printer's margins leave it, then the whole paper to draw on.
     const int dotsPerInch = printer.resolution();
     const QPageLayout layout = printer.pageLayout();
@@ -54,15 +54,7 @@ bool PrintDiagram(QPrinter& printer, const uhrd::DiagramScene& scene, QString* r
             QCoreApplication::translate("output::Printing", "der Drucker nimmt keinen Auftrag an.");
         return false;
     }
-    // Printed in grey (the print dialog's colour mode), the diagram takes its light background,
-    // so that the darkest columns do not print nearly black.
-    if (printer.colorMode() == QPrinter::GrayScale) {
-        uhrd::DiagramScene light = scene;
-        light.background = uhrd::LightBackground(scene.background);
-        DrawSceneOnPage(painter, paper, printable, dotsPerInch, light);
-    } else {
-        DrawSceneOnPage(painter, paper, printable, dotsPerInch, scene);
-    }
+    DrawOnPage(painter, paper, printable, dotsPerInch, drawing);
     if (!painter.end()) {
         *reason = QCoreApplication::translate("output::Printing",
                                               "der Druckauftrag ist nicht vollständig.");
@@ -71,17 +63,17 @@ bool PrintDiagram(QPrinter& printer, const uhrd::DiagramScene& scene, QString* r
     return true;
 }
 
-bool PrintChosen(QPrinter& printer, const uhrd::DiagramScene& scene, QString* reason) {
+bool PrintPageChosen(QPrinter& printer, const PageDrawing& drawing, QString* reason) {
     const QString file = printer.outputFileName();
     if (file.isEmpty())
-        return PrintDiagram(printer, scene, reason);
+        return PrintPage(printer, drawing, reason);
     // The printer writes its file by name, and does not say when a write fails: it prints into a
     // file of its own, which is then written as every output is.
     const platform::ScratchFile scratch;
     if (!scratch.isOpen(reason))
         return false;
     printer.setOutputFileName(scratch.name());
-    const bool printed = PrintDiagram(printer, scene, reason);
+    const bool printed = PrintPage(printer, drawing, reason);
     printer.setOutputFileName(file);
     QByteArray printout;
     if (!printed || !scratch.contents(&printout, reason))
@@ -92,6 +84,30 @@ bool PrintChosen(QPrinter& printer, const uhrd::DiagramScene& scene, QString* re
         return false;
     }
     return platform::WriteWholeFile(file, printout, reason);
+}
+
+namespace {
+
+// Printed in grey (the print dialog's colour mode), the diagram takes its light background, so
+// that the darkest columns do not print nearly black.
+uhrd::DiagramScene SceneForPrinter(const QPrinter& printer, const uhrd::DiagramScene& scene) {
+    if (printer.colorMode() != QPrinter::GrayScale)
+        return scene;
+    uhrd::DiagramScene light = scene;
+    light.background = uhrd::LightBackground(scene.background);
+    return light;
+}
+
+} // namespace
+
+bool PrintDiagram(QPrinter& printer, const uhrd::DiagramScene& scene, QString* reason) {
+    const uhrd::DiagramScene printed = SceneForPrinter(printer, scene);
+    return PrintPage(printer, SceneDrawing(printed), reason);
+}
+
+bool PrintChosen(QPrinter& printer, const uhrd::DiagramScene& scene, QString* reason) {
+    const uhrd::DiagramScene printed = SceneForPrinter(printer, scene);
+    return PrintPageChosen(printer, SceneDrawing(printed), reason);
 }
 
 } // namespace output

@@ -48,29 +48,12 @@ QList<model::StarAlias> EmbeddedAliases() {
     return model::ReadAliases(ReadResourceLines(QStringLiteral(":/aliases.txt")));
 }
 
-namespace {
-
-model::Language& NameLanguage() {
-    static model::Language language = model::Language::German;
-    return language;
-}
-
-} // namespace
-
-void SetStarNameLanguage(model::Language language) {
-    NameLanguage() = language;
-}
-
-model::Language StarNameLanguage() {
-    return NameLanguage();
-}
-
 QString ShownStarName(const QString& name) {
-    if (NameLanguage() == model::Language::German)
+    if (model::ProgramLanguage() == model::Language::German)
         return name;
     static const model::WrittenNames english(
         model::ReadEnglishNames(ReadResourceLines(QStringLiteral(":/aliases.txt"))));
-    return model::WrittenStarName(name, NameLanguage(), english);
+    return model::WrittenStarName(name, model::ProgramLanguage(), english);
 }
 
 model::StarNames CatalogueStarNames(const model::CatalogueLines& catalogue,

@@ -26,11 +26,6 @@ QStringList EmbeddedExampleStars();
 // The alias table that the program carries: common English and international star names.
 QList<model::StarAlias> EmbeddedAliases();
 
-// The language the program writes star names in, set once at start-up for the language it
-// speaks; German (the catalogue's names as they are) until then.
-void SetStarNameLanguage(model::Language language);
-model::Language StarNameLanguage();
-
 // A star's name as the program writes it: a whole list name or an example star's label, in
 // English the English name of the embedded alias table where it gives one (WrittenStarName).
 // Only what the user reads goes through it; stars are looked up by their catalogue names.

@@ -5,6 +5,7 @@
 #include "marker.h"
 
 #include "model/numbertext.h"
+#include "model/placereadout.h"
 
 #include "platform/canvas.h"
 
@@ -56,16 +57,14 @@ void DrawGrid(platform::Canvas& canvas, const model::DiagramFrame& f) {
 }
 
 void DrawRegionNames(platform::Canvas& canvas, const model::DiagramFrame& f) {
+    using model::Region;
+    using model::RegionName;
     const int l = f.ImageLeft, t = f.ImageTop, w = f.ImageWidth, h = f.ImageHeight;
-    canvas.textOut(l + w / 3, t + h / 2, QCoreApplication::translate("uhrd::Scene", "Hauptreihe"));
-    canvas.textOut(l + (2 * w) / 3, t + h / 9,
-                   QCoreApplication::translate("uhrd::Scene", "Überriesen"));
-    canvas.textOut(l + (5 * w) / 6 - 20, t + h / 5 + 12,
-                   QCoreApplication::translate("uhrd::Scene", "Riesen"));
-    canvas.textOut(l + w / 9 + 30, t + (5 * h) / 6,
-                   QCoreApplication::translate("uhrd::Scene", "Weiße Zwerge"));
-    canvas.textOut(l + (3 * w) / 4, t + (9 * h) / 10,
-                   QCoreApplication::translate("uhrd::Scene", "Rote Zwerge"));
+    canvas.textOut(l + w / 3, t + h / 2, RegionName(Region::MainSequence));
+    canvas.textOut(l + (2 * w) / 3, t + h / 9, RegionName(Region::Supergiants));
+    canvas.textOut(l + (5 * w) / 6 - 20, t + h / 5 + 12, RegionName(Region::Giants));
+    canvas.textOut(l + w / 9 + 30, t + (5 * h) / 6, RegionName(Region::WhiteDwarfs));
+    canvas.textOut(l + (3 * w) / 4, t + (9 * h) / 10, RegionName(Region::RedDwarfs));
 }
 
 void DrawAxisTitles(platform::Canvas& canvas, const model::DiagramFrame& f) {

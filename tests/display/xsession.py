@@ -18,6 +18,8 @@ import time
 import zlib
 
 CAPTION = "Hertzsprung-Russell-Diagramm"
+# The window's caption in every language the program speaks (German first).
+CAPTIONS = (CAPTION, "Hertzsprung-Russell Diagram")
 WINDOW_SIZE = (959, 694)
 PANEL_LEFT = 660  # the control panel's left edge in the window
 
@@ -351,10 +353,13 @@ class Session:
         return self.run("xdotool", *args, check=check)
 
     def visible_windows(self):
-        """Ids of the visible windows captioned with the program's title (the main window and
-        any message box, which carries the application title)."""
-        out = self.xdotool("search", "--onlyvisible", "--name", "^%s$" % CAPTION, check=False)
-        return [int(line) for line in out.split()]
+        """Ids of the visible windows captioned with the program's title in any of its languages
+        (the main window and any message box, which carries the application title)."""
+        windows = []
+        for caption in CAPTIONS:
+            out = self.xdotool("search", "--onlyvisible", "--name", "^%s$" % caption, check=False)
+            windows += [int(line) for line in out.split() if int(line) not in windows]
+        return windows
 
     def geometry(self, window):
         out = self.run("xwininfo", "-id", str(window), check=False)
