@@ -3,7 +3,7 @@
 """Takes the README's screenshots of the window, in German and in English.
 
 Runs the program on a private X display (Xvfb, as the display tests do), ticks every overlay,
-lists the stars within 20 light years, plots them and clicks Sirius, then saves the window as
+lists the stars within 20 light years, clicks Sirius and plots them, then saves the window as
 docs/hrd-de.png and docs/hrd-en.png.
 
 Usage: tools/screenshots.py BUILD_FOLDER   (the folder holding hrd and tests/screengrab)
@@ -37,7 +37,8 @@ def take(build, language, target):
     session = xsession.Session(build / "hrd", build / "tests" / "screengrab")
     try:
         session.start_display()
-        session.env.update(LANG="C.UTF-8", LANGUAGE=language)
+        session.env.update(LANGUAGE="", LC_ALL="", LC_MESSAGES="",
+                           LANG={"de": "de_DE.UTF-8", "en": "en_GB.UTF-8"}[language])
         session.start_program()
         for box in ("labels", "grid", "examples"):
             session.click_control(box)
@@ -45,15 +46,14 @@ def take(build, language, target):
         session.set_edit("distance", "20")
         session.click_control("select")
         time.sleep(1)
-        session.click_control("plot")
-        time.sleep(3)
-        # Sirius: the list is in the catalogue's order; find its line by walking the list
-        # with the keyboard from the top would depend on the data, so click the first line
-        # and type the first letters to the find box instead.
+        # Sirius, found by the find box, then every listed star plotted (a click on a star
+        # paints the diagram afresh, so the plot run comes after it).
         session.key("ctrl+f")
         session.type("Sirius")
         session.key("Return")
         time.sleep(1)
+        session.click_control("plot")
+        time.sleep(10)
         session.park_pointer()
         time.sleep(0.5)
         shot = session.shot()
