@@ -9,6 +9,7 @@
 
 #include "uhrd/catalogue.h"
 
+#include "model/language.h"
 #include "model/lifestages.h"
 #include "model/modelstar.h"
 #include "model/starrecord.h"
@@ -154,6 +155,33 @@ TEST(LessonWindow, AMassiveStarEndsAsARemnantOutsideTheDiagram) {
     EXPECT_TRUE(window.remnantLabel->text().contains(QStringLiteral("Schwarzes Loch")) ||
                 window.remnantLabel->text().contains(QStringLiteral("Neutronenstern")))
         << window.remnantLabel->text().toStdString();
+}
+
+// The mass box writes the program's decimal separator and reads a comma and a point alike.
+TEST(LessonWindow, MassBoxWritesTheLanguagesNumbersAndReadsBoth) {
+    struct Case {
+        model::Language language;
+        const char* typed;
+        double mass;
+        const char* shown;
+    };
+    const Case cases[] = {{model::Language::German, "2,5", 2.5, "2,5 M☉"},
+                          {model::Language::German, "0.75", 0.75, "0,75 M☉"},
+                          {model::Language::English, "2,5", 2.5, "2.5 M☉"},
+                          {model::Language::English, "12.25", 12.25, "12.25 M☉"}};
+    for (const Case& c : cases) {
+        model::SetProgramLanguage(c.language);
+        lessons::LessonWindow window;
+        window.massBox->selectAll();
+        QTest::keyClicks(window.massBox, QString::fromUtf8(c.typed));
+        QTest::keyClick(window.massBox, Qt::Key_Return);
+        EXPECT_DOUBLE_EQ(window.massBox->value(), c.mass) << c.typed;
+        EXPECT_EQ(window.massBox->text(), QString::fromUtf8(c.shown)) << c.typed;
+        // Letters are refused as they are typed.
+        QTest::keyClicks(window.massBox, QStringLiteral("x"));
+        EXPECT_FALSE(window.massBox->text().contains(u'x'));
+    }
+    model::SetProgramLanguage(model::Language::German);
 }
 
 TEST(LessonWindow, KeptTracksHaveTheirOwnColoursInTheLegend) {

@@ -5,6 +5,7 @@
 #include "agescale.h"
 #include "clusters.h"
 
+#include "model/floatingpointoverflow.h"
 #include "model/lifestages.h"
 #include "model/numbertext.h"
 
@@ -76,6 +77,43 @@ QString Significant(double value) {
         ++decimals;
     return Number(value, decimals);
 }
+
+// The mass box writes its number as the rest of the program does (a decimal comma in German, a
+// point in English) and reads either, as every number field of the program does.
+class MassBox : public QDoubleSpinBox {
+public:
+    QString textFromValue(double value) const override { return Number(value, decimals()); }
+
+    double valueFromText(const QString& text) const override {
+        try {
+            return model::ParseReal(Bare(text));
+        } catch (const model::FloatingPointOverflow&) {
+            return maximum();
+        }
+    }
+
+    QValidator::State validate(QString& input, int&) const override {
+        const QString bare = Bare(input);
+        for (const QChar c : bare)
+            if (!c.isDigit() && !QStringView(u"+-.,eE").contains(c))
+                return QValidator::Invalid;
+        // A number being typed ("1," on the way to "1,5") is not refused.
+        if (bare.isEmpty() || !model::ReadsAsNumber(bare))
+            return QValidator::Intermediate;
+        const double value = valueFromText(input);
+        return value >= minimum() && value <= maximum() ? QValidator::Acceptable
+                                                        : QValidator::Intermediate;
+    }
+
+private:
+    // The number without the box's suffix.
+    QString Bare(const QString& text) const {
+        QString bare = text;
+        if (bare.endsWith(suffix()))
+            bare.chop(suffix().size());
+        return bare.trimmed();
+    }
+};
 
 } // namespace
 
@@ -201,7 +239,7 @@ QWidget* LessonWindow::createStarPage() {
     massSlider->setRange(LowestMassStep, HighestMassStep);
     massSlider->setPageStep(10);
     massSlider->setAccessibleName(tr("Masse (logarithmisch)"));
-    massBox = new QDoubleSpinBox;
+    massBox = new MassBox;
     massBox->setRange(evolution::MinimumMass, evolution::MaximumMass);
     massBox->setDecimals(2);
     massBox->setSuffix(QStringLiteral(" M☉"));
