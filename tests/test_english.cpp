@@ -962,7 +962,7 @@ TEST_P(EnglishCommandLine, WrongLines) {
         {"isochrone in the lesson of a star's life",
          {"--lesson", "evolution", "--isochrone", "100", "--render", "%T/l.png"},
          true},
-        {"lesson's track without a picture", {"--lesson", "evolution", "--track", "1"}, true},
+        {"lesson's age without a track", {"--lesson", "evolution", "--age", "100"}, true},
         {"unknown cluster", {"--cluster", "orion", "--list"}, true},
         {"cluster's isochrone too old", {"--cluster", "hyades", "--isochrone", "99999"}, true},
         {"fit without a cluster", {"--fit-age"}, true},

@@ -16,7 +16,10 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
+#include <QDoubleSpinBox>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
@@ -24,6 +27,7 @@
 #include <QPageSize>
 #include <QPrinter>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
@@ -131,6 +135,59 @@ TEST(LessonPicture, WindowEqualsRenderForTheSameState) {
         EXPECT_EQ(rendered.convertToFormat(QImage::Format_RGB32),
                   window.picture().convertToFormat(QImage::Format_RGB32));
     }
+}
+
+// --lesson without --render opens the window in the state its options describe: the window's
+// picture is the one --render makes of the same line.
+TEST(LessonFromCommandLine, OpensInTheStateItsOptionsDescribe) {
+    const QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    struct Case {
+        const char* name;
+        QStringList arguments;
+        int page;
+    };
+    const Case cases[] = {
+        {"a metal-poor star of its own metallicity",
+         {QStringLiteral("--lesson"), QStringLiteral("evolution"), QStringLiteral("--track"),
+          QStringLiteral("2"), QStringLiteral("--metallicity"), QStringLiteral("0,008"),
+          QStringLiteral("--age"), QStringLiteral("900"), QStringLiteral("--overlays"),
+          QStringLiteral("axes,grid")},
+         0},
+        {"a cluster at an age of its own, with radius lines",
+         {QStringLiteral("--lesson"), QStringLiteral("cluster:pleiades"),
+          QStringLiteral("--isochrone"), QStringLiteral("300"), QStringLiteral("--radius-lines")},
+         1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const model::ParsedCommandLine parsed = model::ParseCommandLine(c.arguments);
+        ASSERT_TRUE(parsed.error.isEmpty()) << parsed.error.toStdString();
+        EXPECT_FALSE(parsed.options.withoutWindow());
+        const auto window = ShownWindow();
+        cli::BindLessonWindow(*window, parsed.options);
+        QCoreApplication::processEvents();
+        auto* lesson = window->findChild<lessons::LessonWindow*>();
+        ASSERT_NE(lesson, nullptr);
+        EXPECT_EQ(lesson->tabs->currentIndex(), c.page);
+        const QString file = folder.filePath(QStringLiteral("%1.png").arg(c.page));
+        ASSERT_EQ(RunLessonLine(c.arguments + QStringList{QStringLiteral("--render"), file}), 0);
+        EXPECT_EQ(QImage(file).convertToFormat(QImage::Format_RGB32),
+                  lesson->picture().convertToFormat(QImage::Format_RGB32));
+    }
+}
+
+// The metallicity: two presets, or a number of one's own; each shows in the other.
+TEST(LessonWindowControls, MetallicityPresetsAndANumberOfOnesOwn) {
+    lessons::LessonWindow window;
+    EXPECT_EQ(window.metallicityBox->currentIndex(), 0);
+    EXPECT_DOUBLE_EQ(window.metallicityNumber->value(), 0.02);
+    window.metallicityNumber->setValue(0.004);
+    EXPECT_DOUBLE_EQ(window.state().star.metallicity, 0.004);
+    EXPECT_EQ(window.metallicityBox->currentIndex(), 2) << "eigener Wert";
+    window.metallicityBox->setCurrentIndex(1);
+    EXPECT_DOUBLE_EQ(window.state().star.metallicity, 0.001);
+    EXPECT_DOUBLE_EQ(window.metallicityNumber->value(), 0.001);
 }
 
 TEST(LessonPicture, CtrlSSavesThePictureByTheSuffix) {

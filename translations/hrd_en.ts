@@ -694,6 +694,18 @@ in L(Sun)</translation>
         <source>Das Bild wurde nicht gedruckt: %1</source>
         <translation>The picture was not printed: %1</translation>
     </message>
+    <message>
+        <source>eigener Wert</source>
+        <translation>other value</translation>
+    </message>
+    <message>
+        <source>Metallgehalt Z</source>
+        <translation>Metallicity Z</translation>
+    </message>
+    <message>
+        <source>Der Anteil der schweren Elemente an der Masse, von 0,0001 bis 0,03.</source>
+        <translation>The mass fraction of the heavy elements, from 0.0001 to 0.03.</translation>
+    </message>
 </context>
 <context>
     <name>lessons::SizeView</name>
@@ -809,53 +821,6 @@ in L(Sun)</translation>
     <message>
         <source>Unbekannte Darstellung %1 bei --markers; möglich sind discs (gelbe Scheiben) oder shapes (Formen).</source>
         <translation>Unknown look %1 for --markers; possible are discs (yellow discs) or shapes (shapes).</translation>
-    </message>
-    <message>
-        <source>
-Lektionen zur Sternentwicklung:
-  --lesson evolution  das Fenster „Sternentwicklung“ mit dem Lebenslauf eines
-                      Sterns öffnen (im Hauptfenster: Strg+L).
-  --lesson cluster:NAME
-                      das Fenster mit dem Sternhaufen NAME öffnen (hyades,
-                      pleiades oder praesepe).
-                      Mit --render speichert --lesson das Bild des Fensters ohne
-                      Fenster, dazu bei evolution --track, --metallicity und
-                      --age (ohne --track: die Sonne heute, 4600 Mio. Jahre), bei
-                      cluster:NAME --isochrone; --overlays wie oben.
-  --cluster NAME      die Sterne des Sternhaufens NAME (hyades, pleiades,
-                      praesepe) ohne Fenster: --list gibt ihre Namen aus, einen
-                      je Zeile, --csv schreibt sie als Tabelle, --render zeichnet
-                      sie mit der Isochrone ins Diagramm.
-  --isochrone ALTER   mit --cluster: das Alter der Isochrone in Mio. Jahren
-                      (ohne die Option das veröffentlichte Alter des Haufens).
-  --fit-age           mit --cluster: das Alter schätzen wie „Alter schätzen“ im
-                      Fenster; die letzte Zeile ist das Alter in Mio. Jahren.
-  --radius-lines      mit --lesson oder --cluster: Linien gleichen Radius
-                      (0,01 bis 1000 Sonnenradien) ins Bild zeichnen.
-</source>
-        <translation>
-Lessons on stellar evolution:
-  --lesson evolution  open the window “Stellar evolution” with the life of a
-                      star (in the main window: Ctrl+L).
-  --lesson cluster:NAME
-                      open the window with the star cluster NAME (hyades,
-                      pleiades or praesepe).
-                      With --render, --lesson saves the window&apos;s picture
-                      without a window; with evolution also --track,
-                      --metallicity and --age (without --track: the Sun today,
-                      4600 million years), with cluster:NAME --isochrone;
-                      --overlays as above.
-  --cluster NAME      the stars of the star cluster NAME (hyades, pleiades,
-                      praesepe) without a window: --list prints their names,
-                      one a line, --csv writes them as a table, --render draws
-                      them with the isochrone into the diagram.
-  --isochrone AGE     with --cluster: the isochrone&apos;s age in million years
-                      (without the option the cluster&apos;s published age).
-  --fit-age           with --cluster: estimate the age as “Estimate age” does in
-                      the window; the last line is the age in million years.
-  --radius-lines      with --lesson or --cluster: draw lines of equal radius
-                      (0.01 to 1000 solar radii) into the picture.
-</translation>
     </message>
     <message>
         <source>sterne.txt</source>
@@ -1012,10 +977,6 @@ Lessons on stellar evolution:
     <message>
         <source>--track, --metallicity und --age gehören zu „--lesson evolution“.</source>
         <translation>--track, --metallicity and --age belong to “--lesson evolution”.</translation>
-    </message>
-    <message>
-        <source>Ohne --render öffnet --lesson nur das Fenster; --track, --isochrone, --overlays und --radius-lines gelten für das Bild von --render.</source>
-        <translation>Without --render, --lesson only opens the window; --track, --isochrone, --overlays and --radius-lines apply to the picture of --render.</translation>
     </message>
     <message>
         <source>Unbekannter Sternhaufen %1 bei --cluster; möglich sind %2.</source>
@@ -1259,6 +1220,56 @@ display for the window, 2 for a wrong option, an unknown file suffix, a limit
 that is not a number, a name that does not name one star, a star that is not in
 the star list, or an output that would overwrite the catalogue or another
 output.
+</translation>
+    </message>
+    <message>
+        <source>
+Lektionen zur Sternentwicklung:
+  --lesson evolution  das Fenster „Sternentwicklung“ mit dem Lebenslauf eines
+                      Sterns öffnen (im Hauptfenster: Strg+L).
+  --lesson cluster:NAME
+                      das Fenster mit dem Sternhaufen NAME öffnen (hyades,
+                      pleiades oder praesepe).
+                      Das Fenster öffnet bei evolution mit dem Stern von --track,
+                      --metallicity und --age (ohne --track: die Sonne heute,
+                      4600 Mio. Jahre), bei cluster:NAME mit der Isochrone von
+                      --isochrone; --overlays und --radius-lines setzen seine
+                      Häkchen. Mit --render speichert --lesson das Bild des
+                      Fensters ohne Fenster.
+  --cluster NAME      die Sterne des Sternhaufens NAME (hyades, pleiades,
+                      praesepe) ohne Fenster: --list gibt ihre Namen aus, einen
+                      je Zeile, --csv schreibt sie als Tabelle, --render zeichnet
+                      sie mit der Isochrone ins Diagramm.
+  --isochrone ALTER   mit --cluster: das Alter der Isochrone in Mio. Jahren
+                      (ohne die Option das veröffentlichte Alter des Haufens).
+  --fit-age           mit --cluster: das Alter schätzen wie „Alter schätzen“ im
+                      Fenster; die letzte Zeile ist das Alter in Mio. Jahren.
+  --radius-lines      mit --lesson oder --cluster: Linien gleichen Radius
+                      (0,01 bis 1000 Sonnenradien) ins Bild zeichnen.
+</source>
+        <translation>
+Lessons on stellar evolution:
+  --lesson evolution  open the window “Stellar evolution” with the life of a
+                      star (in the main window: Ctrl+L).
+  --lesson cluster:NAME
+                      open the window with the star cluster NAME (hyades,
+                      pleiades or praesepe).
+                      With evolution, the window opens with the star of
+                      --track, --metallicity and --age (without --track: the
+                      Sun today, 4600 million years), with cluster:NAME with
+                      the isochrone of --isochrone; --overlays and
+                      --radius-lines set its check boxes. With --render,
+                      --lesson saves the window&apos;s picture without a window.
+  --cluster NAME      the stars of the star cluster NAME (hyades, pleiades,
+                      praesepe) without a window: --list prints their names,
+                      one a line, --csv writes them as a table, --render draws
+                      them with the isochrone into the diagram.
+  --isochrone AGE     with --cluster: the isochrone&apos;s age in million years
+                      (without the option the cluster&apos;s published age).
+  --fit-age           with --cluster: estimate the age as “Estimate age” does in
+                      the window; the last line is the age in million years.
+  --radius-lines      with --lesson or --cluster: draw lines of equal radius
+                      (0.01 to 1000 solar radii) into the picture.
 </translation>
     </message>
 </context>

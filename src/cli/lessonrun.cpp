@@ -19,16 +19,15 @@
 
 namespace cli {
 
-void BindLessonWindow(uhrd::Thrdform& window, const QString& lesson) {
+void BindLessonWindow(uhrd::Thrdform& window, const model::CommandLine& options) {
     const lessons::LessonWriters writers = output::LessonOutputWriters();
     uhrd::BindLessonKey(window,
                         [&window, writers] { lessons::OpenLessonWindow(&window, writers); });
-    if (lesson.isEmpty())
+    if (options.lesson.isEmpty())
         return;
-    const QString cluster = lesson.startsWith(u"cluster:") ? lesson.mid(8) : QString();
-    // Over the main window, once that shows.
-    QTimer::singleShot(0, &window, [&window, writers, cluster] {
-        lessons::OpenLessonWindow(&window, writers, cluster);
+    // Over the main window, once that shows, as the lesson's options set it up.
+    QTimer::singleShot(0, &window, [&window, writers, state = LessonStateOf(options)] {
+        lessons::OpenLessonWindow(&window, writers)->showState(state);
     });
 }
 

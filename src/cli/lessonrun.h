@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The lessons on the command line: a cluster's members, its age estimate and its picture
-// (--cluster), the lesson window's picture for a state (--lesson with --render).
+// (--cluster), the lesson window's picture for a state (--lesson with --render), and the lesson
+// window opened in that state (--lesson without it).
 #pragma once
 
 #include "lessons/lessonscene.h"
@@ -16,8 +17,9 @@ class Thrdform;
 namespace cli {
 
 // Binds the main window's "Sternentwicklung…" (Ctrl+L) to the lesson window with the outputs
-// writers; `lesson` as --lesson gives it ("evolution", "cluster:KEY") opens it at once.
-void BindLessonWindow(uhrd::Thrdform& window, const QString& lesson = {});
+// writers. With --lesson among the options, the window opens at once in the state they
+// describe (LessonStateOf).
+void BindLessonWindow(uhrd::Thrdform& window, const model::CommandLine& options = {});
 
 // The lesson window's state that the options describe.
 lessons::LessonState LessonStateOf(const model::CommandLine& options);

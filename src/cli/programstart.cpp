@@ -160,7 +160,7 @@ int FinishRun(const PreparedRun& run, std::FILE* out, std::FILE* err) {
     uhrd::Thrdform window(std::move(catalogue));
     window.setMarkerShapes(options.markerShapes);
     uhrd::BindWindowActions(window, options.catalogue, output::OutputWriters());
-    BindLessonWindow(window, options.lesson);
+    BindLessonWindow(window, options);
     if (qEnvironmentVariableIsSet("HRD_EXIT_AFTER_FIRST_PAINT"))
         window.pbox->installEventFilter(new QuitAfterFirstPaint(window.pbox));
     // The progress window stays until the star list is filled, when the window shows.

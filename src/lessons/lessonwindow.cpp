@@ -78,9 +78,9 @@ QString Significant(double value) {
     return Number(value, decimals);
 }
 
-// The mass box writes its number as the rest of the program does (a decimal comma in German, a
-// point in English) and reads either, as every number field of the program does.
-class MassBox : public QDoubleSpinBox {
+// A number box that writes its number as the rest of the program does (a decimal comma in
+// German, a point in English) and reads either, as every number field of the program does.
+class NumberBox : public QDoubleSpinBox {
 public:
     QString textFromValue(double value) const override { return Number(value, decimals()); }
 
@@ -106,9 +106,11 @@ public:
     }
 
 private:
-    // The number without the box's suffix.
+    // The number without the box's prefix and suffix.
     QString Bare(const QString& text) const {
         QString bare = text;
+        if (bare.startsWith(prefix()))
+            bare.remove(0, prefix().size());
         if (bare.endsWith(suffix()))
             bare.chop(suffix().size());
         return bare.trimmed();
@@ -239,7 +241,7 @@ QWidget* LessonWindow::createStarPage() {
     massSlider->setRange(LowestMassStep, HighestMassStep);
     massSlider->setPageStep(10);
     massSlider->setAccessibleName(tr("Masse (logarithmisch)"));
-    massBox = new MassBox;
+    massBox = new NumberBox;
     massBox->setRange(evolution::MinimumMass, evolution::MaximumMass);
     massBox->setDecimals(2);
     massBox->setSuffix(QStringLiteral(" M☉"));
@@ -252,8 +254,22 @@ QWidget* LessonWindow::createStarPage() {
     metallicityBox = new QComboBox;
     metallicityBox->addItem(tr("wie die Sonne (Z = 0,02)"));
     metallicityBox->addItem(tr("metallarm (Z = 0,001)"));
+    metallicityBox->addItem(tr("eigener Wert"));
     metallicityBox->setAccessibleName(tr("Metallgehalt"));
-    form->addRow(tr("Me&tallgehalt:"), metallicityBox);
+    metallicityNumber = new NumberBox;
+    metallicityNumber->setRange(evolution::MinimumMetallicity, evolution::MaximumMetallicity);
+    metallicityNumber->setDecimals(4);
+    metallicityNumber->setSingleStep(0.001);
+    metallicityNumber->setPrefix(QStringLiteral("Z = "));
+    metallicityNumber->setAccessibleName(tr("Metallgehalt Z"));
+    metallicityNumber->setAccessibleDescription(
+        tr("Der Anteil der schweren Elemente an der Masse, von 0,0001 bis 0,03."));
+    // The number beneath the presets, so that the panel keeps its width.
+    auto* metallicityRow = new QVBoxLayout;
+    metallicityRow->addWidget(metallicityBox);
+    metallicityRow->addWidget(metallicityNumber, 0, Qt::AlignLeft);
+    form->addRow(tr("Me&tallgehalt:"), metallicityRow);
+    static_cast<QLabel*>(form->labelForField(metallicityRow))->setBuddy(metallicityBox);
     layout->addWidget(starBox);
 
     auto* timeBox = new QGroupBox(tr("Die Zeit"));
@@ -447,8 +463,15 @@ void LessonWindow::bindActions() {
     connect(metallicityBox, &QComboBox::currentIndexChanged, this, [this](int index) {
         if (m_settingControls || index < 0)
             return;
-        m_state.star.metallicity = Metallicities[index];
-        setAge(std::min(m_state.ageMyr, m_models.track(m_state.star).endAgeMyr));
+        if (index >= int(std::size(Metallicities))) {
+            metallicityNumber->setFocus();
+            return;
+        }
+        setMetallicity(Metallicities[index]);
+    });
+    connect(metallicityNumber, &QDoubleSpinBox::valueChanged, this, [this](double metallicity) {
+        if (!m_settingControls)
+            setMetallicity(metallicity);
     });
     connect(ageSlider, &QSlider::valueChanged, this, [this](int position) {
         if (!m_settingControls)
@@ -555,6 +578,19 @@ void LessonWindow::presetSun() {
     update();
 }
 
+void LessonWindow::showState(const LessonState& state) {
+    m_timer->stop();
+    playButton->setText(tr("Abspielen"));
+    m_state = state;
+    tabs->setCurrentIndex(state.kind == LessonKind::Cluster ? 1 : 0);
+    update();
+}
+
+void LessonWindow::setMetallicity(double metallicity) {
+    m_state.star.metallicity = metallicity;
+    setAge(std::min(m_state.ageMyr, m_models.track(m_state.star).endAgeMyr));
+}
+
 void LessonWindow::showStarLife() {
     tabs->setCurrentIndex(0);
 }
@@ -608,7 +644,10 @@ void LessonWindow::updatePanel() {
     radiusBox->setChecked(m_state.radiusLines);
     massSlider->setValue(int(std::lround(100 * std::log10(m_state.star.mass))));
     massBox->setValue(m_state.star.mass);
-    metallicityBox->setCurrentIndex(m_state.star.metallicity == Metallicities[1] ? 1 : 0);
+    const auto preset =
+        std::find(std::begin(Metallicities), std::end(Metallicities), m_state.star.metallicity);
+    metallicityBox->setCurrentIndex(int(preset - std::begin(Metallicities)));
+    metallicityNumber->setValue(m_state.star.metallicity);
     const evolution::Track& track = m_models.track(m_state.star);
     ageSlider->setValue(SliderPosition(m_state.ageMyr, mainSequenceEnd(), track.endAgeMyr));
     clusterBox->setCurrentIndex(int(model::EmbeddedClusterKeys().indexOf(m_state.cluster)));

@@ -94,6 +94,8 @@ public:
     // The lessons' pages.
     void showStarLife();
     void showCluster(const QString& key);
+    // Everything as the state gives it: the page, the star or cluster, the age, the overlays.
+    void showState(const LessonState& state);
     // The preset "Die Sonne": 1 M☉, Z = 0.02, now (4600 Myr).
     void presetSun();
     // Fits the shown cluster's age, sets the isochrone to it and shows it.
@@ -115,7 +117,8 @@ public:
     // A star's life
     QSlider* massSlider;
     QDoubleSpinBox* massBox;
-    QComboBox* metallicityBox;
+    QComboBox* metallicityBox; // the two presets, then "eigener Wert"
+    QDoubleSpinBox* metallicityNumber;
     QSlider* ageSlider;
     QPushButton* playButton;
     QComboBox* speedBox;
@@ -152,6 +155,7 @@ private:
     void update();
     void updatePanel();
     void setMass(double mass);
+    void setMetallicity(double metallicity);
     void setAgeFromSlider(int position);
     void setAge(double ageMyr);
     void togglePlay();

@@ -429,7 +429,9 @@ QString ReadEvolutionOptions(const QCommandLineParser& parser, CommandLine& opti
         options.age = age;
     }
     options.phases = isSet("phases");
-    if (options.render.isEmpty() && options.csv.isEmpty() && !options.phases)
+    // In the lesson window, the track is what the window opens with.
+    if (options.lesson.isEmpty() && options.render.isEmpty() && options.csv.isEmpty() &&
+        !options.phases)
         return track
                    ? CommandLineText::tr("Zu --track gehört eine Ausgabe: --phases, --csv oder "
                                          "--render, z. B. „--track 1 --phases“.")
@@ -478,15 +480,6 @@ QString ReadLessonOptions(const QCommandLineParser& parser, CommandLine& options
                                        "evolution“.");
         options.lesson = lesson;
         options.radiusLines = isSet("radius-lines");
-        if (options.render.isEmpty()) {
-            if (isSet("track") || isSet("isochrone") || isSet("overlays") || isSet("radius-lines"))
-                return CommandLineText::tr(
-                    "Ohne --render öffnet --lesson nur das Fenster; --track, "
-                    "--isochrone, --overlays und --radius-lines gelten für das "
-                    "Bild von --render.");
-            done = true;
-            return {};
-        }
         if (lesson != u"evolution" && isSet("isochrone")) {
             double age = 0;
             if (const QString error = ParseModelNumber(
@@ -541,6 +534,9 @@ QString CommandLine::lessonCluster() const {
 }
 
 bool CommandLine::withoutWindow() const {
+    // A lesson's options set up its window; only --render makes its picture without one.
+    if (!lesson.isEmpty())
+        return !render.isEmpty();
     return overlays || selection || !stars.isEmpty() || plot || !render.isEmpty() || list ||
            details || !csv.isEmpty() || !worksheet.isEmpty() || evolution() || !cluster.isEmpty();
 }
@@ -774,10 +770,12 @@ QString UsageText() {
         "  --lesson cluster:NAME\n"
         "                      das Fenster mit dem Sternhaufen NAME öffnen (hyades,\n"
         "                      pleiades oder praesepe).\n"
-        "                      Mit --render speichert --lesson das Bild des Fensters ohne\n"
-        "                      Fenster, dazu bei evolution --track, --metallicity und\n"
-        "                      --age (ohne --track: die Sonne heute, 4600 Mio. Jahre), bei\n"
-        "                      cluster:NAME --isochrone; --overlays wie oben.\n"
+        "                      Das Fenster öffnet bei evolution mit dem Stern von --track,\n"
+        "                      --metallicity und --age (ohne --track: die Sonne heute,\n"
+        "                      4600 Mio. Jahre), bei cluster:NAME mit der Isochrone von\n"
+        "                      --isochrone; --overlays und --radius-lines setzen seine\n"
+        "                      Häkchen. Mit --render speichert --lesson das Bild des\n"
+        "                      Fensters ohne Fenster.\n"
         "  --cluster NAME      die Sterne des Sternhaufens NAME (hyades, pleiades,\n"
         "                      praesepe) ohne Fenster: --list gibt ihre Namen aus, einen\n"
         "                      je Zeile, --csv schreibt sie als Tabelle, --render zeichnet\n"
