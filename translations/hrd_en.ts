@@ -277,17 +277,6 @@ in L(Sun)</translation>
     </message>
 </context>
 <context>
-    <name>cli::RunLesson</name>
-    <message>
-        <source>Das Bild wurde nicht gespeichert: %1</source>
-        <translation>The picture was not saved: %1</translation>
-    </message>
-    <message>
-        <source>Die Tabelle wurde nicht gespeichert: %1</source>
-        <translation>The table was not saved: %1</translation>
-    </message>
-</context>
-<context>
     <name>cli::StandardStreams</name>
     <message>
         <source>Die Standardausgabe lässt sich nicht schreiben (%1).</source>

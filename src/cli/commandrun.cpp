@@ -163,9 +163,7 @@ int RunWithoutWindow(const model::CommandLine& options, const model::CatalogueLi
                                        : uhrd::TakeShownDiagram(window),
                              {qreal(options.scale), options.pageA4, options.lightBackground},
                              &reason)) {
-        WriteLine(err, QCoreApplication::translate("cli::CommandRun",
-                                                   "Das Bild wurde nicht gespeichert: %1")
-                           .arg(reason));
+        TellNotSaved(err, Output::Picture, reason);
         return ExitFailed;
     }
     if (!options.csv.isEmpty() &&
@@ -174,9 +172,7 @@ int RunWithoutWindow(const model::CommandLine& options, const model::CatalogueLi
             evolution ? EvolutionTable(*evolution)
                       : output::StarTable(window.Listbox1->lineCount(), listedName, window.star6),
             &reason)) {
-        WriteLine(err, QCoreApplication::translate("cli::CommandRun",
-                                                   "Die Tabelle wurde nicht gespeichert: %1")
-                           .arg(reason));
+        TellNotSaved(err, Output::Table, reason);
         return ExitFailed;
     }
     if (!options.worksheet.isEmpty()) {
@@ -198,9 +194,7 @@ int RunWithoutWindow(const model::CommandLine& options, const model::CatalogueLi
                                       output::WorksheetPdf(output::MakeWorksheet(
                                           window, names, catalogueName, options.lightBackground)),
                                       &reason)) {
-            WriteLine(err, QCoreApplication::translate(
-                               "cli::CommandRun", "Das Arbeitsblatt wurde nicht gespeichert: %1")
-                               .arg(reason));
+            TellNotSaved(err, Output::Worksheet, reason);
             return ExitFailed;
         }
     }

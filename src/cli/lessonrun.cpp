@@ -14,7 +14,6 @@
 
 #include "platform/savefile.h"
 
-#include <QCoreApplication>
 #include <QTimer>
 
 namespace cli {
@@ -63,9 +62,7 @@ int RunLesson(const model::CommandLine& options, std::FILE* out, std::FILE* err)
     if (!options.render.isEmpty() &&
         !output::SaveLesson(options.render, lessons::ComposeLesson(state, models),
                             qreal(options.scale), &reason)) {
-        WriteLine(err, QCoreApplication::translate("cli::RunLesson",
-                                                   "Das Bild wurde nicht gespeichert: %1")
-                           .arg(reason));
+        TellNotSaved(err, Output::Picture, reason);
         return ExitFailed;
     }
     if (options.cluster.isEmpty())
@@ -73,9 +70,7 @@ int RunLesson(const model::CommandLine& options, std::FILE* out, std::FILE* err)
     const model::Cluster& cluster = models.cluster(options.cluster);
     if (!options.csv.isEmpty() &&
         !platform::WriteWholeFile(options.csv, lessons::ClusterTable(cluster), &reason)) {
-        WriteLine(err, QCoreApplication::translate("cli::RunLesson",
-                                                   "Die Tabelle wurde nicht gespeichert: %1")
-                           .arg(reason));
+        TellNotSaved(err, Output::Table, reason);
         return ExitFailed;
     }
     Printer printer(out);

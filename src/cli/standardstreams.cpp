@@ -47,4 +47,12 @@ int PrintAll(const QString& text, std::FILE* out, std::FILE* err) {
     return printer.finish() ? ExitOk : printer.failure(err, ExitOk);
 }
 
+void TellNotSaved(std::FILE* err, Output output, const QString& reason) {
+    const char* const texts[] = {
+        QT_TRANSLATE_NOOP("cli::CommandRun", "Das Bild wurde nicht gespeichert: %1"),
+        QT_TRANSLATE_NOOP("cli::CommandRun", "Die Tabelle wurde nicht gespeichert: %1"),
+        QT_TRANSLATE_NOOP("cli::CommandRun", "Das Arbeitsblatt wurde nicht gespeichert: %1")};
+    WriteLine(err, QCoreApplication::translate("cli::CommandRun", texts[int(output)]).arg(reason));
+}
+
 } // namespace cli

@@ -13,6 +13,11 @@ enum ExitCode : int { ExitOk = 0, ExitFailed = 1, ExitUsage = 2 };
 // One line in UTF-8, for messages on standard error.
 void WriteLine(std::FILE* stream, const QString& line);
 
+// The outputs a run writes into files.
+enum class Output { Picture, Table, Worksheet };
+// The one line on standard error that says an output was not saved, and why.
+void TellNotSaved(std::FILE* err, Output output, const QString& reason);
+
 // Text for standard output, every write checked; the first failure is kept.
 class Printer {
 public:

@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QRegularExpression>
+#include <optional>
 
 namespace output {
 
@@ -89,10 +90,11 @@ bool PrintPageChosen(QPrinter& printer, const PageDrawing& drawing, QString* rea
 namespace {
 
 // Printed in grey (the print dialog's colour mode), the diagram takes its light background, so
-// that the darkest columns do not print nearly black.
-uhrd::DiagramScene SceneForPrinter(const QPrinter& printer, const uhrd::DiagramScene& scene) {
+// that the darkest columns do not print nearly black; nothing when it prints as shown.
+std::optional<uhrd::DiagramScene> GreyScene(const QPrinter& printer,
+                                            const uhrd::DiagramScene& scene) {
     if (printer.colorMode() != QPrinter::GrayScale)
-        return scene;
+        return std::nullopt;
     uhrd::DiagramScene light = scene;
     light.background = uhrd::LightBackground(scene.background);
     return light;
@@ -101,13 +103,13 @@ uhrd::DiagramScene SceneForPrinter(const QPrinter& printer, const uhrd::DiagramS
 } // namespace
 
 bool PrintDiagram(QPrinter& printer, const uhrd::DiagramScene& scene, QString* reason) {
-    const uhrd::DiagramScene printed = SceneForPrinter(printer, scene);
-    return PrintPage(printer, SceneDrawing(printed), reason);
+    const std::optional<uhrd::DiagramScene> grey = GreyScene(printer, scene);
+    return PrintPage(printer, SceneDrawing(grey ? *grey : scene), reason);
 }
 
 bool PrintChosen(QPrinter& printer, const uhrd::DiagramScene& scene, QString* reason) {
-    const uhrd::DiagramScene printed = SceneForPrinter(printer, scene);
-    return PrintPageChosen(printer, SceneDrawing(printed), reason);
+    const std::optional<uhrd::DiagramScene> grey = GreyScene(printer, scene);
+    return PrintPageChosen(printer, SceneDrawing(grey ? *grey : scene), reason);
 }
 
 } // namespace output
